@@ -1,0 +1,44 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+// One album of the open project. Texts are UTF-8.
+struct TAlbumInfo {
+    int32_t Id = 0;
+    double Date = 0;         // carried with the album; nothing reads or writes it
+    int32_t PhotoCount = 0;  // as last written back from the album page
+    std::string Title;
+    std::string Description;
+};
+
+// One photo of the open project; it belongs to the album whose Id it carries.
+struct TPhotoInfo {
+    int32_t AlbumId = 0;
+    int32_t Id = 0;
+    std::string FileName;    // full path as the user chose it
+    std::string Title;
+};
+
+// Settings read once from config.ini at start-up, read-only afterwards.
+struct TApplicationInfo {
+    std::string Homepage;
+    std::string HelpFile;
+};
+
+inline constexpr const char* ApplicationTitle = "Pictavo Vovevar";
+inline constexpr const char* ApplicationVersion = "1.20";
+
+// Paths relative to the application folder. Every use forms the full path
+// anew as ApplicationFolder() + one of these, by plain concatenation.
+namespace ResourcePath {
+inline constexpr const char* ConfigIni = "config.ini";
+inline constexpr const char* PlayerTemplate = "rc/standard_swf_template.swf";
+inline constexpr const char* PageTemplate = "rc/html_template.html";
+inline constexpr const char* SelectedAlbumPicture = "rc/new_album.jpg";
+inline constexpr const char* AlbumPicture = "rc/new_album2.jpg";
+inline constexpr const char* ThemesFolder = "themes/";
+inline constexpr const char* ThumbsFolder = "thumbs/";
+inline constexpr const char* ProjectsFolder = "projects/";
+inline constexpr const char* OutputFolder = "output/";
+} // namespace ResourcePath

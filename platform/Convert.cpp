@@ -1,0 +1,27 @@
+#include "Convert.h"
+
+#include "AppError.h"
+
+#include <charconv>
+#include <limits>
+
+int32_t StrToInt(const std::string& text)
+{
+    const char* first = text.data();
+    const char* last = text.data() + text.size();
+    const bool plus = first != last && *first == '+';
+    if (plus)
+        ++first;
+    int64_t value = 0;
+    const auto [end, error] = std::from_chars(first, last, value);
+    const bool valid = error == std::errc() && end == last && !(plus && *first == '-')
+        && value >= std::numeric_limits<int32_t>::min() && value <= std::numeric_limits<int32_t>::max();
+    if (!valid)
+        throw EAppError(FormatMessage("'%s' is not a valid integer value", text.c_str()));
+    return static_cast<int32_t>(value);
+}
+
+std::string IntToStr(int64_t value)
+{
+    return std::to_string(value);
+}
