@@ -57,6 +57,15 @@ TColor AdvancedColor(TColor base, TColor fallback, TAdvColors percent, bool dark
     return HslScaledToRgb(hsl.Hue, hsl.Saturation, lightness);
 }
 
+void DeriveAdvancedColors(TFlatFaceColors& colours)
+{
+    if (!colours.UseAdvColors)
+        return;
+    colours.ColorFocused = AdvancedColor(colours.Color, colours.ColorFocused, colours.AdvColorFocused, false);
+    colours.ColorDown = AdvancedColor(colours.Color, colours.ColorDown, colours.AdvColorDown, true);
+    colours.ColorBorder = AdvancedColor(colours.Color, colours.ColorBorder, colours.AdvColorBorder, true);
+}
+
 void DrawFrame3D(QPainter& painter, QRect rect, TColor top, TColor bottom, int width)
 {
     const QColor topColour = ToQColor(top);

@@ -23,6 +23,23 @@ enum TCheckBoxLayout { checkboxLeft, checkboxRight };
 enum TTransparentMode { tmAlways, tmNotFocused, tmNone };
 enum TButtonLayout { blGlyphLeft, blGlyphRight, blGlyphTop, blGlyphBottom };
 
+// The face colours of a flat button or check box and how they are derived
+// from its colour when UseAdvColors is on.
+struct TFlatFaceColors {
+    TColor Color = TColor(0xE1EAEB);
+    TColor ColorFocused = TColor(0xE1EAEB);
+    TColor ColorDown = TColor(0xC5D6D9);
+    TColor ColorBorder = TColor(0x8396A0);
+    TAdvColors AdvColorFocused = 10;
+    TAdvColors AdvColorDown = 10;
+    TAdvColors AdvColorBorder = 50;
+    bool UseAdvColors = false;
+};
+
+// With UseAdvColors on: ColorFocused lighter, ColorDown and ColorBorder darker
+// than Color by their percentages. Does nothing with UseAdvColors off.
+void DeriveAdvancedColors(TFlatFaceColors& colours);
+
 // Where CalcGlyphLayout puts the glyph and the caption.
 struct TGlyphLayout {
     QPoint GlyphPos;
