@@ -10,7 +10,6 @@
 TFlatFieldLook::TFlatFieldLook(QWidget* control, TSameKindTest isSameKind)
     : fControl(control), fIsSameKind(isSameKind)
 {
-    fControl->setAutoFillBackground(true);
     if (fControl->parentWidget() != nullptr)
         fColorFlat = ParentColorOf(fControl);
     fControl->installEventFilter(this);
@@ -116,9 +115,8 @@ void TFlatFieldLook::RepaintFrame()
 {
     const QColor face = ToQColor(FaceColor());
     QPalette palette = fControl->palette();
-    if (palette.color(QPalette::Base) != face || palette.color(QPalette::Window) != face) {
+    if (palette.color(QPalette::Base) != face) {
         palette.setColor(QPalette::Base, face);
-        palette.setColor(QPalette::Window, face);
         fControl->setPalette(palette);
     }
     fControl->update();

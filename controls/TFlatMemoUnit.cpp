@@ -15,8 +15,10 @@ bool IsFlatMemo(const QWidget* widget)
 
 TFlatMemo::TFlatMemo(QWidget* parent) : QPlainTextEdit(parent), fLook(this, IsFlatMemo)
 {
-    setFrameStyle(QFrame::NoFrame);
-    setContentsMargins(FlatFrameWidth, FlatFrameWidth, FlatFrameWidth, FlatFrameWidth);
+    // A plain box as wide as the flat frame keeps the viewport and the scroll
+    // bars inside it; the flat frame is painted over the box.
+    setFrameStyle(QFrame::Box | QFrame::Plain);
+    setLineWidth(FlatFrameWidth);
     resize(185, 89);
 }
 
