@@ -36,7 +36,6 @@ std::uint32_t GlassRasterOperation(TGlassStyle style)
 
 TGlass::TGlass(QWidget* parent) : QWidget(parent)
 {
-    setAttribute(Qt::WA_OpaquePaintEvent, false);
     resize(100, 100);
 }
 

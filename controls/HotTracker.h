@@ -19,8 +19,6 @@ public:
     void Register();
     // Counts a control out; the last one frees the timer.
     void Unregister();
-    // The control the timer watches, or null.
-    const QWidget* Hot() const { return fHot; }
     // On a pointer move over `control`: unless it is already the watched one
     // or is not under the pointer, the previous watched control leaves; then,
     // while the application has an active window, `control` becomes the

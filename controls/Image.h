@@ -48,8 +48,6 @@ protected:
     virtual void MouseEnter() {}
     // The pointer left the control (also while the left button is held).
     virtual void MouseLeave() {}
-    // Whether the pointer is over the control, as MouseEnter/MouseLeave last told.
-    bool mouseInside() const { return fMouseInside; }
 
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
