@@ -447,6 +447,18 @@ TEST_F(PhotoThumbPanelTest, CellKeepsOnlyAPictureOfItsSize)
     EXPECT_EQ(item.Picture().size(), QSize(50, 70)) << "a picture is never enlarged";
 }
 
+TEST_F(PhotoThumbPanelTest, LoadedPhotoIsKeptAtTheCellSize)
+{
+    Design(AlbumGrid);
+    TThumbItem& item = grid.ThumbItems().Add();
+    const std::string photo = PICTAVO_TESTDATA_DIR "/libjpeg-turbo/testorig.jpg";
+    item.SetFileName(photo);
+    EXPECT_EQ(item.FileName(), photo);
+    EXPECT_EQ(item.Picture().size(), QSize(70, 73));
+    grid.ArrangeThumbs();
+    EXPECT_EQ(grid.ThumbItems().Items(0).Image()->size(), QSize(70, 73));
+}
+
 TEST_F(PhotoThumbPanelTest, FailedLoadKeepsThePreviousPicture)
 {
     Design(PhotoGrid);
@@ -465,7 +477,12 @@ TEST_F(PhotoThumbPanelTest, FailedLoadKeepsThePreviousPicture)
     EXPECT_EQ(item.Picture(), photo);
 
     const std::string missing = std::string(PICTAVO_BUILD_DIR) + "/no such photo.jpg";
-    EXPECT_THROW(item.SetFileName(missing), EAppError);
+    try {
+        item.SetFileName(missing);
+        FAIL() << "a missing file was accepted";
+    } catch (const EAppError& error) {
+        EXPECT_EQ(std::string(error.what()).rfind("Cannot open file \"" + missing + "\". ", 0), 0U) << error.what();
+    }
     EXPECT_EQ(item.FileName(), missing);
     EXPECT_EQ(item.Picture(), photo);
 }
