@@ -371,8 +371,13 @@ void TPhotoThumbPanel::ItemNotify(TThumbItem&, TThumbItemAction action)
     }
 }
 
+// A held key acts once, when it is let go, not on every repetition.
 void TPhotoThumbPanel::keyReleaseEvent(QKeyEvent* event)
 {
+    if (event->isAutoRepeat()) {
+        QWidget::keyReleaseEvent(event);
+        return;
+    }
     HandleKey(event->key());
     emit KeyUp(event->key(), event->modifiers());
     QWidget::keyReleaseEvent(event);

@@ -2,6 +2,8 @@
 
 #include "AppError.h"
 
+#include <QApplication>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPointer>
 #include <QTest>
@@ -327,6 +329,18 @@ TEST_F(PhotoThumbPanelTest, ArrowKeysStopAtTheEnds)
     EXPECT_EQ(grid.SelectedIndex(), 2);
     EXPECT_THAT(notifications, IsEmpty());
     EXPECT_EQ(keysUp, (std::vector<std::pair<int, size_t>>{{Qt::Key_Left, 0}, {Qt::Key_Right, 1}, {Qt::Key_Right, 0}}));
+}
+
+TEST_F(PhotoThumbPanelTest, HeldKeyActsOnlyWhenLetGo)
+{
+    Design(PhotoGrid);
+    AddItems(3);
+    Select(0);
+    QKeyEvent repeated(QEvent::KeyRelease, Qt::Key_Right, Qt::NoModifier, QString(), true);
+    QApplication::sendEvent(&grid, &repeated);
+    EXPECT_EQ(grid.SelectedIndex(), 0);
+    QTest::keyRelease(&grid, Qt::Key_Right);
+    EXPECT_EQ(grid.SelectedIndex(), 1);
 }
 
 TEST_F(PhotoThumbPanelTest, KeysClampASelectionBeyondTheItems)
