@@ -11,6 +11,7 @@
 #include "JpegCodec.h"
 #include "PeakMemory.h"
 #include "PhotoExport.h"
+#include "RecordingReporter.h"
 #include "ResizeBitmap.h"
 #include "SyntheticPhoto.h"
 
@@ -19,7 +20,6 @@
 #include <algorithm>
 #include <cstdio>
 #include <filesystem>
-#include <map>
 #include <unistd.h>
 #include <vector>
 
@@ -36,11 +36,6 @@ struct TPhoto {
 std::filesystem::path WorkFolder()
 {
     return std::filesystem::temp_directory_path() / ("pictavo-bench-" + std::to_string(getpid()));
-}
-
-double Least(const std::vector<double>& values)
-{
-    return *std::min_element(values.begin(), values.end());
 }
 
 class TDropRows : public TRowSink {
@@ -96,26 +91,6 @@ void RegisterResize(int width, int height)
         state.counters["source MP/s"] = benchmark::Counter(2.0 * width * height / 1e6, benchmark::Counter::kIsIterationInvariantRate);
     })->Unit(benchmark::kMillisecond)->ComputeStatistics("min", Least);
 }
-
-// Keeps, beside the usual console output, the least CPU time per iteration of
-// every benchmark over its repetitions. CPU time rather than wall time, and
-// the least rather than the mean, because the machine may be shared: other
-// processes stretch wall time and add noise, never remove work.
-class TRecordingReporter : public benchmark::ConsoleReporter {
-public:
-    std::map<std::string, double> milliseconds;
-    void ReportRuns(const std::vector<Run>& runs) override
-    {
-        for (const Run& run : runs) {
-            if (run.run_type == Run::RT_Aggregate && run.aggregate_name != "min")
-                continue;
-            const auto [entry, added] = milliseconds.emplace(run.run_name.function_name, run.GetAdjustedCPUTime());
-            if (!added)
-                entry->second = std::min(entry->second, run.GetAdjustedCPUTime());
-        }
-        ConsoleReporter::ReportRuns(runs);
-    }
-};
 
 void PrintRatios(const std::vector<TPhoto>& photos, const TRecordingReporter& reporter)
 {
