@@ -1,0 +1,44 @@
+#include "TFlatMemoUnit.h"
+
+#include <QEvent>
+#include <QPainter>
+#include <QScrollBar>
+
+namespace {
+
+bool IsFlatMemo(const QWidget* widget)
+{
+    return qobject_cast<const TFlatMemo*>(widget) != nullptr;
+}
+
+} // namespace
+
+TFlatMemo::TFlatMemo(QWidget* parent) : QPlainTextEdit(parent), fLook(this, IsFlatMemo)
+{
+    // A plain box as wide as the flat frame keeps the viewport and the scroll
+    // bars inside it; the flat frame is painted over the box.
+    setFrameStyle(QFrame::Box | QFrame::Plain);
+    setLineWidth(FlatFrameWidth);
+    resize(185, 89);
+}
+
+bool TFlatMemo::event(QEvent* event)
+{
+    const bool handled = QPlainTextEdit::event(event);
+    if (event->type() == QEvent::Paint) {
+        QPainter painter(this);
+        fLook.PaintFrame(painter);
+        PaintScrollBarCorner(painter);
+    }
+    return handled;
+}
+
+void TFlatMemo::PaintScrollBarCorner(QPainter& painter) const
+{
+    const QScrollBar* vertical = verticalScrollBar();
+    const QScrollBar* horizontal = horizontalScrollBar();
+    if (!vertical->isVisible() || !horizontal->isVisible())
+        return;
+    painter.fillRect(QRect(vertical->x(), horizontal->y(), vertical->width(), horizontal->height()),
+                     ToQColor(fLook.FaceColor()));
+}
