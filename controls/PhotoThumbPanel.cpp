@@ -33,62 +33,11 @@ protected:
 
 } // namespace
 
-// The picture of a cell: it stretches what it holds over its whole area and
-// reports clicks and double clicks to whoever the grid names.
-class TThumbPicture : public QWidget {
-public:
-    TThumbPicture() = default;
-
-    const QImage& Picture() const { return FPicture; }
-    void SetPicture(const QImage& picture)
-    {
-        FPicture = picture;
-        update();
-    }
-
-    int Tag = 0;
-    std::function<void()> OnClick;
-    std::function<void()> OnDblClick;
-
-protected:
-    void paintEvent(QPaintEvent*) override
-    {
-        if (FPicture.isNull())
-            return;
-        QPainter painter(this);
-        painter.setRenderHint(QPainter::SmoothPixmapTransform);
-        painter.drawImage(rect(), FPicture);
-    }
-
-    void mousePressEvent(QMouseEvent* event) override
-    {
-        FPressed = event->button() == Qt::LeftButton;
-    }
-
-    void mouseReleaseEvent(QMouseEvent* event) override
-    {
-        const bool click = FPressed && event->button() == Qt::LeftButton && rect().contains(event->position().toPoint());
-        FPressed = false;
-        if (click && OnClick)
-            OnClick();
-    }
-
-    void mouseDoubleClickEvent(QMouseEvent* event) override
-    {
-        if (event->button() == Qt::LeftButton && OnDblClick)
-            OnDblClick();
-    }
-
-private:
-    QImage FPicture;
-    bool FPressed = false;
-};
-
 // ---- TThumbItem ------------------------------------------------------------
 
 TThumbItem::TThumbItem(TThumbItems& collection)
     : FCollection(collection)
-    , FImage(std::make_unique<TThumbPicture>())
+    , FImage(std::make_unique<TImage>())
     , FCaptionLabel(std::make_unique<QLabel>(QStringLiteral("1")))
 {
     QPalette palette = FCaptionLabel->palette();
@@ -108,22 +57,14 @@ int TThumbItem::Index() const
 void TThumbItem::SetFileName(const std::string& fileName)
 {
     FFileName = fileName;
-    FImage->SetPicture(LoadPicture(fileName, FCollection.PictureSize()));
+    FImage->setStretch(true);
+    FImage->setPicture(LoadPicture(fileName, FCollection.PictureSize()));
 }
 
 void TThumbItem::SetPicture(const QImage& picture)
 {
-    FImage->SetPicture(ReducePicture(picture, FCollection.PictureSize()));
-}
-
-const QImage& TThumbItem::Picture() const
-{
-    return FImage->Picture();
-}
-
-QWidget* TThumbItem::Image() const
-{
-    return FImage.get();
+    FImage->setStretch(true);
+    FImage->setPicture(ReducePicture(picture, FCollection.PictureSize()));
 }
 
 // ---- TThumbItems -----------------------------------------------------------
@@ -196,7 +137,7 @@ void TPhotoThumbPanel::SetVerticalGap(int value)
     update();
 }
 
-void TPhotoThumbPanel::SetBackColor(const QColor& value)
+void TPhotoThumbPanel::SetBackColor(TColor value)
 {
     FBackColor = value;
     update();
@@ -291,10 +232,10 @@ void TPhotoThumbPanel::ArrangeWrapped(int count)
             const int top = r * FVerticalGap - FVerticalGap / 2 + (r - 1) * FCellHeight;
             TThumbItem& item = FThumbItems.Items(index);
             PlacePicture(item, left, top);
-            TThumbPicture& picture = item.PictureControl();
-            picture.Tag = index;
-            picture.OnClick = [this, &picture] { ThumbClick(picture); };
-            picture.OnDblClick = [this] { emit DblClick(); };
+            TImage* picture = item.Image();
+            picture->setTag(index);
+            connect(picture, &TImage::clicked, this, &TPhotoThumbPanel::ThumbClick, Qt::UniqueConnection);
+            connect(picture, &TImage::doubleClicked, this, &TPhotoThumbPanel::DblClick, Qt::UniqueConnection);
             PlaceCaption(item, index, left, top);
             MarkSelection(index, left, top, count);
         }
@@ -350,13 +291,14 @@ void TPhotoThumbPanel::MarkSelection(int index, int left, int top, int count)
     }
 }
 
-void TPhotoThumbPanel::ThumbClick(const TThumbPicture& picture)
+void TPhotoThumbPanel::ThumbClick()
 {
+    const auto* picture = qobject_cast<const TImage*>(sender());
     // A tag left over from before a deletion that the host has not arranged yet
     // would name no item; listeners read the item at the new index.
-    if (picture.Tag < 0 || picture.Tag >= FThumbItems.Count())
+    if (!picture || picture->tag() < 0 || picture->tag() >= FThumbItems.Count())
         return;
-    SetSelectedIndex(picture.Tag);
+    SetSelectedIndex(picture->tag());
 }
 
 // The selection steps back whenever an item is about to go while a later one
@@ -417,9 +359,9 @@ void TPhotoThumbPanel::ClampSelection()
 void TPhotoThumbPanel::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
-    painter.fillRect(rect(), FBackColor);
+    painter.fillRect(rect(), ToQColor(FBackColor));
     if (FSelectedFrame) {
-        painter.setPen(QPen(palette().color(QPalette::Active, QPalette::Highlight), 2));
+        painter.setPen(QPen(ToQColor(clActiveCaption), 2));
         painter.setBrush(Qt::NoBrush);
         painter.drawRect(*FSelectedFrame);
     }

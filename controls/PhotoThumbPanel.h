@@ -1,6 +1,8 @@
 #pragma once
 
-#include <QColor>
+#include "Color.h"
+#include "Image.h"
+
 #include <QImage>
 #include <QRect>
 #include <QWidget>
@@ -14,7 +16,6 @@
 
 class QLabel;
 class TThumbItems;
-class TThumbPicture;
 
 // One cell of the grid: a picture and a caption label, both owned by the item
 // and without a parent until the grid arranges them.
@@ -36,11 +37,10 @@ public:
 
     // Shows a picture that the caller already has, reduced to the cell size.
     void SetPicture(const QImage& picture);
-    // The picture the cell keeps (at most the cell's size); null when none was loaded.
-    const QImage& Picture() const;
 
-    // The picture control; has no parent until the grid arranges it.
-    QWidget* Image() const;
+    // The picture control, stretching a picture of at most the cell's size; no
+    // picture for a new item, and no parent until the grid arranges it.
+    TImage* Image() const { return FImage.get(); }
     // The caption label: white text on a transparent background, initially "1".
     QLabel* CaptionLabel() const { return FCaptionLabel.get(); }
 
@@ -53,13 +53,10 @@ public:
     int32_t RecordId = 0;
 
 private:
-    friend class TPhotoThumbPanel;
-    TThumbPicture& PictureControl() const { return *FImage; }
-
     TThumbItems& FCollection;
     std::string FFileName;
     QString FComment;
-    std::unique_ptr<TThumbPicture> FImage;
+    std::unique_ptr<TImage> FImage;
     std::unique_ptr<QLabel> FCaptionLabel;
 };
 
@@ -112,8 +109,8 @@ public:
     void SetHorizontalGap(int value);
     int VerticalGap() const { return FVerticalGap; }
     void SetVerticalGap(int value);
-    QColor BackColor() const { return FBackColor; }
-    void SetBackColor(const QColor& value);
+    TColor BackColor() const { return FBackColor; }
+    void SetBackColor(TColor value);
     int CellWidth() const { return FCellWidth; }
     // Pictures loaded afterwards are reduced to the new width.
     void SetCellWidth(int value);
@@ -164,8 +161,11 @@ protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
 
+private slots:
+    // A cell picture was clicked: selects the position in its tag.
+    void ThumbClick();
+
 private:
-    void ThumbClick(const TThumbPicture& picture);
     void ItemNotify(TThumbItem& item, TThumbItemAction action);
     void HandleKey(int key);
     void ClampSelection();
@@ -179,7 +179,7 @@ private:
 
     int FHorizontalGap = 5;
     int FVerticalGap = 20;
-    QColor FBackColor = Qt::black;
+    TColor FBackColor = clBlack;
     int FCellWidth = 40;
     int FCellHeight = 30;
     int FThumbWidth = 0;

@@ -73,7 +73,7 @@ TEST_F(PhotoThumbPanelTest, NewGridAndItemHoldTheirInitialValues)
 {
     EXPECT_EQ(grid.HorizontalGap(), 5);
     EXPECT_EQ(grid.VerticalGap(), 20);
-    EXPECT_EQ(grid.BackColor(), QColor(Qt::black));
+    EXPECT_EQ(grid.BackColor(), clBlack);
     EXPECT_EQ(grid.CellWidth(), 40);
     EXPECT_EQ(grid.CellHeight(), 30);
     EXPECT_EQ(grid.ThumbWidth(), 0);
@@ -89,7 +89,7 @@ TEST_F(PhotoThumbPanelTest, NewGridAndItemHoldTheirInitialValues)
     EXPECT_EQ(item.RecordId, 0);
     EXPECT_TRUE(item.Comment().isEmpty());
     EXPECT_TRUE(item.FileName().empty());
-    EXPECT_TRUE(item.Picture().isNull());
+    EXPECT_TRUE(item.Image()->picture().isNull());
     EXPECT_EQ(item.CaptionLabel()->text(), "1");
     EXPECT_EQ(item.CaptionLabel()->palette().color(QPalette::WindowText), QColor(Qt::white));
     EXPECT_EQ(item.Image()->parentWidget(), nullptr);
@@ -423,7 +423,7 @@ TEST_F(PhotoThumbPanelTest, SingleRowGrowsInWidthAndFramesTheSelection)
 
     grid.SetSelectedIndex(1);
     const QImage look = grid.grab().toImage();
-    const QColor frame = grid.palette().color(QPalette::Active, QPalette::Highlight);
+    const QColor frame = ToQColor(clActiveCaption);
     const QRect cell = PictureRect(1);
     EXPECT_EQ(look.pixelColor(cell.left() - 1, cell.center().y()), frame);
     EXPECT_EQ(look.pixelColor(cell.right() + 2, cell.center().y()), frame);
@@ -453,12 +453,12 @@ TEST_F(PhotoThumbPanelTest, CellKeepsOnlyAPictureOfItsSize)
     photo.fill(QColor(200, 40, 90));
     TThumbItem& item = grid.ThumbItems().Add();
     item.SetPicture(photo);
-    EXPECT_EQ(item.Picture().size(), QSize(70, 70));
-    EXPECT_EQ(item.Picture().pixelColor(35, 35), QColor(200, 40, 90));
+    EXPECT_EQ(item.Image()->picture().size(), QSize(70, 70));
+    EXPECT_EQ(item.Image()->picture().toImage().pixelColor(35, 35), QColor(200, 40, 90));
 
     const QImage small(50, 200, QImage::Format_RGB32);
     item.SetPicture(small);
-    EXPECT_EQ(item.Picture().size(), QSize(50, 70)) << "a picture is never enlarged";
+    EXPECT_EQ(item.Image()->picture().size(), QSize(50, 70)) << "a picture is never enlarged";
 }
 
 TEST_F(PhotoThumbPanelTest, LoadedPhotoIsKeptAtTheCellSize)
@@ -468,7 +468,8 @@ TEST_F(PhotoThumbPanelTest, LoadedPhotoIsKeptAtTheCellSize)
     const std::string photo = PICTAVO_TESTDATA_DIR "/libjpeg-turbo/testorig.jpg";
     item.SetFileName(photo);
     EXPECT_EQ(item.FileName(), photo);
-    EXPECT_EQ(item.Picture().size(), QSize(70, 73));
+    EXPECT_EQ(item.Image()->picture().size(), QSize(70, 73));
+    EXPECT_TRUE(item.Image()->stretch());
     grid.ArrangeThumbs();
     EXPECT_EQ(grid.ThumbItems().Items(0).Image()->size(), QSize(70, 73));
 }
@@ -488,7 +489,7 @@ TEST_F(PhotoThumbPanelTest, FailedLoadKeepsThePreviousPicture)
         EXPECT_STREQ(error.what(), "Unknown picture file extension (.png)");
     }
     EXPECT_EQ(item.FileName(), "holiday/beach.png");
-    EXPECT_EQ(item.Picture(), photo);
+    EXPECT_EQ(item.Image()->picture().toImage(), photo);
 
     const std::string missing = std::string(PICTAVO_BUILD_DIR) + "/no such photo.jpg";
     try {
@@ -498,7 +499,7 @@ TEST_F(PhotoThumbPanelTest, FailedLoadKeepsThePreviousPicture)
         EXPECT_EQ(std::string(error.what()).rfind("Cannot open file \"" + missing + "\". ", 0), 0U) << error.what();
     }
     EXPECT_EQ(item.FileName(), missing);
-    EXPECT_EQ(item.Picture(), photo);
+    EXPECT_EQ(item.Image()->picture().toImage(), photo);
 }
 
 TEST_F(PhotoThumbPanelTest, DestroyingTheGridDestroysItsCells)
