@@ -1,17 +1,17 @@
 // Filling the photo grid against its floor, decoding the same photos at 1/8 scale.
 //
 // A synthetic 24-megapixel baseline photo is written into a temporary folder
-// and copied to 20 files. In the same run, one after the other: Decode1of8
-// decodes the 20 files at libjpeg's 1/8 scale and drops them (the least work
+// and copied to 10 files. In the same run, one after the other: Decode1of8
+// decodes the 10 files at libjpeg's 1/8 scale and drops them (the least work
 // any display of them needs), FillGrid fills a photo grid of the main window
 // (cells of 70 x 70) with them and arranges it. After the runs the program
 // prints FillGrid / Decode1of8 in CPU time and the peak memory of filling grids
-// of 20 and of 200 such photos, each measured in a fresh process.
+// of 10 and of 200 such photos, each measured in a fresh process.
 //
 // Time grows linearly with the number of photos on both sides (every photo is
 // decoded once, and nothing else in the grid grows faster), so the ratio for
-// 200 photos is the ratio printed here, at ten times the time. Memory is
-// measured at 200 photos directly, the 20 files loaded ten times each; that
+// 200 photos is the ratio printed here, at twenty times the time. Memory is
+// measured at 200 photos directly, the 10 files loaded twenty times each; that
 // child process takes most of the program's run of about a minute.
 
 #include "JpegCodec.h"
@@ -34,7 +34,8 @@
 
 namespace {
 
-const int PhotosPerRun = 20;
+const int PhotosPerRun = 10;
+const int PhotosInLargeGrid = 200;
 
 std::filesystem::path WorkFolder()
 {
@@ -77,10 +78,10 @@ void RunOperation(const std::string& operation, const std::string& folder)
 {
     if (operation == "decode")
         DecodeAtOneEighth(PhotosIn(folder));
-    else if (operation == "grid20")
+    else if (operation == "grid")
         FillGrid(PhotosIn(folder), PhotosPerRun);
-    else if (operation == "grid200")
-        FillGrid(PhotosIn(folder), 10 * PhotosPerRun);
+    else if (operation == "large-grid")
+        FillGrid(PhotosIn(folder), PhotosInLargeGrid);
 }
 
 void RegisterBenchmarks(const std::vector<std::string>& files)
@@ -111,8 +112,8 @@ void PrintRatios(const std::string& folder, const TRecordingReporter& reporter)
     const auto megabytes = [&folder](const char* operation) { return MeasurePeakKiB(operation, folder) / 1024.0; };
     std::printf("Peak memory (RSS) in fresh processes: program with Qt %.1f MB, decoding %d photos at 1/8 %.1f MB, "
                 "grid of %d photos %.1f MB, grid of %d photos %.1f MB\n",
-                megabytes("none"), PhotosPerRun, megabytes("decode"), PhotosPerRun, megabytes("grid20"),
-                10 * PhotosPerRun, megabytes("grid200"));
+                megabytes("none"), PhotosPerRun, megabytes("decode"), PhotosPerRun, megabytes("grid"),
+                PhotosInLargeGrid, megabytes("large-grid"));
 }
 
 } // namespace
