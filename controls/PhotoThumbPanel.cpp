@@ -1,0 +1,390 @@
+#include "PhotoThumbPanel.h"
+
+#include "PictureLoader.h"
+
+#include <QKeyEvent>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QPainter>
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+const QColor SelectionFill(0x00, 0x00, 0x00);
+const QColor SelectionOutline(0x11, 0x17, 0x1C);
+const int HiddenLeft = -500;
+
+// The dark rectangle that the selected cell stands on.
+class TSelectionShape : public QWidget {
+public:
+    TSelectionShape() { setAttribute(Qt::WA_OpaquePaintEvent); }
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter painter(this);
+        painter.fillRect(rect(), SelectionFill);
+        painter.setPen(SelectionOutline);
+        painter.drawRect(rect().adjusted(0, 0, -1, -1));
+    }
+};
+
+} // namespace
+
+// ---- TThumbItem ------------------------------------------------------------
+
+TThumbItem::TThumbItem(TThumbItems& collection)
+    : FCollection(collection)
+    , FImage(std::make_unique<TImage>())
+    , FCaptionLabel(std::make_unique<QLabel>(QStringLiteral("1")))
+{
+    QPalette palette = FCaptionLabel->palette();
+    palette.setColor(QPalette::WindowText, Qt::white);
+    FCaptionLabel->setPalette(palette);
+    FCaptionLabel->setAutoFillBackground(false);
+    FCaptionLabel->adjustSize();
+}
+
+TThumbItem::~TThumbItem() = default;
+
+int TThumbItem::Index() const
+{
+    return FCollection.IndexOf(*this);
+}
+
+void TThumbItem::SetFileName(const std::string& fileName)
+{
+    FFileName = fileName;
+    FImage->setStretch(true);
+    FImage->setPicture(LoadPicture(fileName, FCollection.PictureSize()));
+}
+
+void TThumbItem::SetPicture(const QImage& picture)
+{
+    FImage->setStretch(true);
+    FImage->setPicture(ReducePicture(picture, FCollection.PictureSize()));
+}
+
+// ---- TThumbItems -----------------------------------------------------------
+
+TThumbItem& TThumbItems::Add()
+{
+    FItems.push_back(std::make_unique<TThumbItem>(*this));
+    TThumbItem& item = *FItems.back();
+    if (OnItemNotify)
+        OnItemNotify(item, TThumbItemAction::Added);
+    return item;
+}
+
+void TThumbItems::Delete(int index)
+{
+    if (index < 0 || index >= Count())
+        return;
+    if (OnItemNotify)
+        OnItemNotify(*FItems[index], TThumbItemAction::Deleting);
+    // A listener may have changed the collection meanwhile: remove the item it was told of.
+    const TThumbItem* notified = FItems[index].get();
+    std::erase_if(FItems, [notified](const auto& item) { return item.get() == notified; });
+}
+
+void TThumbItems::Clear()
+{
+    FItems.clear();
+}
+
+TThumbItem& TThumbItems::Items(int index) const
+{
+    return *FItems.at(static_cast<size_t>(index));
+}
+
+int TThumbItems::Count() const
+{
+    return static_cast<int>(FItems.size());
+}
+
+int TThumbItems::IndexOf(const TThumbItem& item) const
+{
+    const auto found = std::find_if(FItems.begin(), FItems.end(), [&item](const auto& own) { return own.get() == &item; });
+    return found == FItems.end() ? -1 : static_cast<int>(found - FItems.begin());
+}
+
+// ---- TPhotoThumbPanel ------------------------------------------------------
+
+TPhotoThumbPanel::TPhotoThumbPanel(QWidget* parent)
+    : QWidget(parent)
+    , FSelectionShape(std::make_unique<TSelectionShape>())
+{
+    // The panel paints its whole area itself, so the background is never erased first.
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    setFocusPolicy(Qt::NoFocus);
+    FThumbItems.OnItemNotify = [this](TThumbItem& item, TThumbItemAction action) { ItemNotify(item, action); };
+    UpdatePictureSize();
+}
+
+TPhotoThumbPanel::~TPhotoThumbPanel() = default;
+
+void TPhotoThumbPanel::SetHorizontalGap(int value)
+{
+    FHorizontalGap = value;
+    update();
+}
+
+void TPhotoThumbPanel::SetVerticalGap(int value)
+{
+    FVerticalGap = value;
+    update();
+}
+
+void TPhotoThumbPanel::SetBackColor(TColor value)
+{
+    FBackColor = value;
+    update();
+}
+
+void TPhotoThumbPanel::SetCellWidth(int value)
+{
+    FCellWidth = value;
+    UpdatePictureSize();
+    update();
+}
+
+void TPhotoThumbPanel::SetCellHeight(int value)
+{
+    FCellHeight = value;
+    UpdatePictureSize();
+    update();
+}
+
+void TPhotoThumbPanel::SetWrap(bool value)
+{
+    FWrap = value;
+    update();
+}
+
+void TPhotoThumbPanel::SetSelectedIndex(int value)
+{
+    const int oldIndex = FSelectedIndex;
+    FSelectedIndex = value;
+    ArrangeThumbs();
+    emit IndexChanged(oldIndex, value);
+}
+
+QWidget* TPhotoThumbPanel::SelectionShape() const
+{
+    return FSelectionShape.get();
+}
+
+// Cells are drawn at the screen's pixel density, so pictures are kept at that size.
+void TPhotoThumbPanel::UpdatePictureSize()
+{
+    const qreal ratio = devicePixelRatioF();
+    FThumbItems.SetPictureSize(QSize(static_cast<int>(std::ceil(std::max(FCellWidth, 1) * ratio)),
+                                     static_cast<int>(std::ceil(std::max(FCellHeight, 1) * ratio))));
+}
+
+void TPhotoThumbPanel::ArrangeThumbs()
+{
+    const int count = FThumbItems.Count();
+    if (count == 0)
+        FSelectedIndex = -1;
+    FSelectedFrame.reset();
+    update();
+
+    // Sizes the host should never give (a cell wider than the panel, no cell
+    // height) still leave one column and a divisor above zero.
+    FColCount = width() / std::max(1, FHorizontalGap + FCellWidth);
+    if (FWrap)
+        FColCount = std::max(1, FColCount);
+    FRowCount = (height() + FVerticalGap + FCellHeight - 1) / std::max(1, FCellHeight);
+
+    GrowToFit(count);
+    if (FWrap)
+        ArrangeWrapped(count);
+    else
+        ArrangeSingleRow(count);
+}
+
+// The panel grows until every cell with its caption lies inside it; it never shrinks.
+void TPhotoThumbPanel::GrowToFit(int count)
+{
+    if (FWrap) {
+        const int rowPitch = FCellHeight + FVerticalGap;
+        const int fullRows = rowPitch > 0 ? height() / rowPitch : 0;
+        if (count > fullRows * FColCount) {
+            const int rows = (count + FColCount - 1) / FColCount;
+            resize(width(), std::max(height(), rows * rowPitch + FVerticalGap));
+        }
+    } else if (count > FColCount) {
+        resize(std::max(width(), count * (FCellWidth + FHorizontalGap) + FHorizontalGap), height());
+    }
+}
+
+void TPhotoThumbPanel::ArrangeWrapped(int count)
+{
+    for (int r = 1; r <= FRowCount; ++r) {
+        for (int c = 1; c <= FColCount; ++c) {
+            const int index = (r - 1) * FColCount + (c - 1);
+            if (index >= count)
+                return;
+            const int left = c * FHorizontalGap + (c - 1) * FCellWidth;
+            const int top = r * FVerticalGap - FVerticalGap / 2 + (r - 1) * FCellHeight;
+            TThumbItem& item = FThumbItems.Items(index);
+            PlacePicture(item, left, top);
+            TImage* picture = item.Image();
+            picture->setTag(index);
+            connect(picture, &TImage::clicked, this, &TPhotoThumbPanel::ThumbClick, Qt::UniqueConnection);
+            connect(picture, &TImage::doubleClicked, this, &TPhotoThumbPanel::DblClick, Qt::UniqueConnection);
+            PlaceCaption(item, index, left, top);
+            MarkSelection(index, left, top, count);
+        }
+    }
+}
+
+void TPhotoThumbPanel::ArrangeSingleRow(int count)
+{
+    for (int c = 1; c <= FColCount; ++c) {
+        const int index = c - 1;
+        const int left = c * FHorizontalGap + (c - 1) * FCellWidth;
+        const int top = FVerticalGap;
+        if (index < count)
+            PlacePicture(FThumbItems.Items(index), left, top);
+        if (index == FSelectedIndex && FSelectedIndex < count)
+            FSelectedFrame = QRect(QPoint(left - 1, top - 1), QPoint(left + FCellWidth + 1, top + FCellHeight + 1));
+    }
+}
+
+void TPhotoThumbPanel::PlacePicture(TThumbItem& item, int left, int top)
+{
+    QWidget* picture = item.Image();
+    if (picture->parentWidget() != this)
+        picture->setParent(this);
+    picture->setGeometry(left, top, FCellWidth, FCellHeight);
+    picture->show();
+}
+
+// A cell without a comment is named after its position once and keeps that name.
+void TPhotoThumbPanel::PlaceCaption(TThumbItem& item, int index, int left, int top)
+{
+    QLabel* label = item.CaptionLabel();
+    if (label->parentWidget() != this)
+        label->setParent(this);
+    if (item.Comment().isEmpty())
+        item.SetComment(QStringLiteral("Photo ") + QString::number(index + 1));
+    label->setText(item.Comment());
+    label->adjustSize();
+    label->move(left + 5, top + FCellHeight + 2);
+    label->show();
+}
+
+void TPhotoThumbPanel::MarkSelection(int index, int left, int top, int count)
+{
+    if (FSelectedIndex < 0) {
+        FSelectionShape->move(HiddenLeft, FSelectionShape->y());
+    } else if (FSelectedIndex == index && FSelectedIndex < count) {
+        if (FSelectionShape->parentWidget() != this)
+            FSelectionShape->setParent(this);
+        FSelectionShape->lower();
+        FSelectionShape->setGeometry(left - 3, top - 3, FCellWidth + 6, FCellHeight + FVerticalGap);
+        FSelectionShape->show();
+    }
+}
+
+void TPhotoThumbPanel::ThumbClick()
+{
+    const auto* picture = qobject_cast<const TImage*>(sender());
+    // A tag left over from before a deletion that the host has not arranged yet
+    // would name no item; listeners read the item at the new index.
+    if (!picture || picture->tag() < 0 || picture->tag() >= FThumbItems.Count())
+        return;
+    SetSelectedIndex(picture->tag());
+}
+
+// The selection steps back whenever an item is about to go while a later one
+// is selected; the listeners still see the item in place.
+void TPhotoThumbPanel::ItemNotify(TThumbItem&, TThumbItemAction action)
+{
+    if (action != TThumbItemAction::Deleting)
+        return;
+    if (FSelectedIndex > 0) {
+        SetSelectedIndex(FSelectedIndex - 1);
+        ArrangeThumbs();
+    }
+}
+
+// A held key acts once, when it is let go, not on every repetition.
+void TPhotoThumbPanel::keyReleaseEvent(QKeyEvent* event)
+{
+    if (event->isAutoRepeat()) {
+        QWidget::keyReleaseEvent(event);
+        return;
+    }
+    HandleKey(event->key());
+    emit KeyUp(event->key(), event->modifiers());
+    QWidget::keyReleaseEvent(event);
+}
+
+void TPhotoThumbPanel::HandleKey(int key)
+{
+    if (FThumbItems.Count() == 0)
+        return;
+    switch (key) {
+    case Qt::Key_Delete:
+        if (FSelectedIndex >= 0)
+            FThumbItems.Delete(FSelectedIndex);
+        break;
+    case Qt::Key_Left:
+        if (FSelectedIndex > 0)
+            SetSelectedIndex(FSelectedIndex - 1);
+        break;
+    case Qt::Key_Right:
+        if (FSelectedIndex < FThumbItems.Count() - 1)
+            SetSelectedIndex(FSelectedIndex + 1);
+        break;
+    default:
+        break;
+    }
+    ClampSelection();
+    ArrangeThumbs();
+}
+
+void TPhotoThumbPanel::ClampSelection()
+{
+    const int count = FThumbItems.Count();
+    if (FSelectedIndex >= count)
+        SetSelectedIndex(count - 1);
+}
+
+void TPhotoThumbPanel::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    painter.fillRect(rect(), ToQColor(FBackColor));
+    if (FSelectedFrame) {
+        painter.setPen(QPen(ToQColor(clActiveCaption), 2));
+        painter.setBrush(Qt::NoBrush);
+        painter.drawRect(*FSelectedFrame);
+    }
+}
+
+void TPhotoThumbPanel::mousePressEvent(QMouseEvent* event)
+{
+    FPressed = event->button() == Qt::LeftButton;
+    QWidget::mousePressEvent(event);
+}
+
+void TPhotoThumbPanel::mouseReleaseEvent(QMouseEvent* event)
+{
+    const bool click = FPressed && event->button() == Qt::LeftButton && rect().contains(event->position().toPoint());
+    FPressed = false;
+    if (click)
+        emit Click();
+    QWidget::mouseReleaseEvent(event);
+}
+
+void TPhotoThumbPanel::mouseDoubleClickEvent(QMouseEvent* event)
+{
+    if (event->button() == Qt::LeftButton)
+        emit DblClick();
+    QWidget::mouseDoubleClickEvent(event);
+}

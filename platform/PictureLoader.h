@@ -1,0 +1,31 @@
+#pragma once
+
+#include <QImage>
+#include <QSize>
+
+#include <string>
+
+// Loading JPEG and BMP pictures for display: the grid cells, the photo preview,
+// the album pictures and the theme previews all load through here.
+
+// Decodes a ".jpg", ".jpeg" or ".bmp" file (extension in any case). With
+// fitInto given, a JPEG is decoded at the smallest libjpeg scale that still
+// covers fitInto, and the picture is then reduced so that neither side exceeds
+// fitInto's (never enlarged; the aspect is not kept, as a stretching display
+// would not keep it). Throws EAppError "Unknown picture file extension (.%s)"
+// or the decoder's error ("Cannot open file "%s". %s", "JPEG error #%d",
+// "Bitmap image is not valid", ...).
+QImage LoadPicture(const std::string& fileName, QSize fitInto = {});
+
+// Size of the picture in a file, read from its header only; an invalid size
+// when the file cannot be read or its header is not understood.
+QSize PictureSize(const std::string& fileName);
+
+// picture reduced with area averaging so that neither side exceeds fitInto's;
+// sides already within fitInto keep their length. An empty fitInto or a null
+// picture gives the picture back unchanged.
+QImage ReducePicture(const QImage& picture, QSize fitInto);
+
+// The largest libjpeg scale denominator (8, 4, 2 or 1) at which a picture of
+// pictureSize still covers fitInto on both sides; 1 when either size is empty.
+int JpegScaleFor(QSize pictureSize, QSize fitInto);

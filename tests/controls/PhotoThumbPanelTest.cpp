@@ -1,0 +1,524 @@
+#include "PhotoThumbPanel.h"
+
+#include "AppError.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPointer>
+#include <QTest>
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <utility>
+#include <vector>
+
+namespace {
+
+using Notification = std::pair<int, int>;
+using ::testing::ElementsAre;
+using ::testing::IsEmpty;
+
+struct TGridDesign {
+    int width;
+    int height;
+    int horizontalGap;
+    int verticalGap;
+    int cellWidth;
+    int cellHeight;
+};
+
+// The two grids of the main window's album page.
+const TGridDesign AlbumGrid{441, 98, 7, 20, 70, 73};
+const TGridDesign PhotoGrid{426, 208, 15, 20, 70, 70};
+
+class PhotoThumbPanelTest : public ::testing::Test {
+protected:
+    void Design(const TGridDesign& design, bool wrap = true)
+    {
+        grid.resize(design.width, design.height);
+        grid.SetHorizontalGap(design.horizontalGap);
+        grid.SetVerticalGap(design.verticalGap);
+        grid.SetCellWidth(design.cellWidth);
+        grid.SetCellHeight(design.cellHeight);
+        grid.SetWrap(wrap);
+        QObject::connect(&grid, &TPhotoThumbPanel::IndexChanged,
+                         [this](int oldIndex, int newIndex) { notifications.emplace_back(oldIndex, newIndex); });
+    }
+
+    void AddItems(int count)
+    {
+        for (int i = 0; i < count; ++i)
+            grid.ThumbItems().Add();
+    }
+
+    QRect PictureRect(int index) const { return grid.ThumbItems().Items(index).Image()->geometry(); }
+    QPoint CaptionPos(int index) const { return grid.ThumbItems().Items(index).CaptionLabel()->pos(); }
+    bool Placed(int index) const { return grid.ThumbItems().Items(index).Image()->parentWidget() == &grid; }
+    QString Caption(int index) const { return grid.ThumbItems().Items(index).CaptionLabel()->text(); }
+
+    // Selects without recording, so that a test sees only what follows.
+    void Select(int index)
+    {
+        grid.SetSelectedIndex(index);
+        notifications.clear();
+    }
+
+    TPhotoThumbPanel grid;
+    std::vector<Notification> notifications;
+};
+
+TEST_F(PhotoThumbPanelTest, NewGridAndItemHoldTheirInitialValues)
+{
+    EXPECT_EQ(grid.HorizontalGap(), 5);
+    EXPECT_EQ(grid.VerticalGap(), 20);
+    EXPECT_EQ(grid.BackColor(), clBlack);
+    EXPECT_EQ(grid.CellWidth(), 40);
+    EXPECT_EQ(grid.CellHeight(), 30);
+    EXPECT_EQ(grid.ThumbWidth(), 0);
+    EXPECT_EQ(grid.ThumbHeight(), 0);
+    EXPECT_FALSE(grid.Wrap());
+    EXPECT_EQ(grid.CellCount(), 0);
+    EXPECT_EQ(grid.SelectedIndex(), -1);
+    EXPECT_EQ(grid.ThumbItems().Count(), 0);
+    EXPECT_EQ(grid.SelectionShape()->parentWidget(), nullptr);
+    EXPECT_EQ(grid.focusPolicy(), Qt::NoFocus);
+
+    TThumbItem& item = grid.ThumbItems().Add();
+    EXPECT_EQ(item.RecordId, 0);
+    EXPECT_TRUE(item.Comment().isEmpty());
+    EXPECT_TRUE(item.FileName().empty());
+    EXPECT_TRUE(item.Image()->picture().isNull());
+    EXPECT_EQ(item.CaptionLabel()->text(), "1");
+    EXPECT_EQ(item.CaptionLabel()->palette().color(QPalette::WindowText), QColor(Qt::white));
+    EXPECT_EQ(item.Image()->parentWidget(), nullptr);
+    EXPECT_EQ(item.CaptionLabel()->parentWidget(), nullptr);
+}
+
+TEST_F(PhotoThumbPanelTest, AlbumGridGrowsForTheSixthAlbum)
+{
+    Design(AlbumGrid);
+    for (int count = 1; count <= 5; ++count) {
+        AddItems(1);
+        grid.ArrangeThumbs();
+        EXPECT_EQ(grid.height(), 98) << count << " albums";
+    }
+    EXPECT_EQ(grid.ColCount(), 5);
+    EXPECT_EQ(grid.RowCount(), 2);
+    EXPECT_EQ(PictureRect(0), QRect(7, 10, 70, 73));
+    EXPECT_EQ(PictureRect(4), QRect(7 * 5 + 70 * 4, 10, 70, 73));
+
+    AddItems(1);
+    grid.ArrangeThumbs();
+    EXPECT_EQ(grid.height(), 2 * 93 + 20);
+    EXPECT_EQ(grid.width(), 441);
+    EXPECT_EQ(PictureRect(5), QRect(7, 103, 70, 73));
+}
+
+TEST_F(PhotoThumbPanelTest, PhotoGridPlacesPicturesAndCaptions)
+{
+    Design(PhotoGrid);
+    AddItems(6);
+    grid.ArrangeThumbs();
+
+    EXPECT_EQ(grid.ColCount(), 5);
+    EXPECT_EQ(grid.RowCount(), 4);
+    EXPECT_EQ(PictureRect(0), QRect(15, 10, 70, 70));
+    EXPECT_EQ(PictureRect(1), QRect(100, 10, 70, 70));
+    EXPECT_EQ(PictureRect(5), QRect(15, 100, 70, 70));
+    for (int index : {0, 1, 5}) {
+        EXPECT_EQ(CaptionPos(index), PictureRect(index).topLeft() + QPoint(5, 72)) << index;
+        EXPECT_EQ(grid.ThumbItems().Items(index).CaptionLabel()->parentWidget(), &grid);
+        EXPECT_TRUE(grid.ThumbItems().Items(index).Image()->isVisibleTo(&grid));
+    }
+    EXPECT_EQ(grid.height(), 208);
+}
+
+// A row is complete when its pictures and the caption gap below them lie inside
+// the panel; the panel grows before a row would be cut off.
+TEST_F(PhotoThumbPanelTest, PanelGrowsSoThatEveryRowWithItsCaptionFits)
+{
+    for (const TGridDesign& design : {AlbumGrid, PhotoGrid}) {
+        TPhotoThumbPanel panel;
+        panel.resize(design.width, design.height);
+        panel.SetHorizontalGap(design.horizontalGap);
+        panel.SetVerticalGap(design.verticalGap);
+        panel.SetCellWidth(design.cellWidth);
+        panel.SetCellHeight(design.cellHeight);
+        panel.SetWrap(true);
+        for (int count = 1; count <= 40; ++count) {
+            panel.ThumbItems().Add();
+            panel.ArrangeThumbs();
+            const QWidget* picture = panel.ThumbItems().Items(count - 1).Image();
+            ASSERT_EQ(picture->parentWidget(), &panel) << count << " items";
+            const QRect last = picture->geometry();
+            EXPECT_LE(last.top() + design.cellHeight + design.verticalGap / 2, panel.height())
+                << design.width << " wide grid, " << count << " items";
+        }
+    }
+}
+
+TEST_F(PhotoThumbPanelTest, PhotoGridHeightFollowsTheRowsNeeded)
+{
+    Design(PhotoGrid);
+    struct Case {
+        int count;
+        int height;
+    };
+    // Two rows fit the designed 208 pixels; each further row adds 90.
+    for (const Case& c : {Case{10, 208}, Case{11, 290}, Case{15, 290}, Case{16, 380}, Case{20, 380}}) {
+        while (grid.ThumbItems().Count() < c.count) {
+            AddItems(1);
+            grid.ArrangeThumbs();
+        }
+        EXPECT_EQ(grid.height(), c.height) << c.count << " items";
+    }
+}
+
+TEST_F(PhotoThumbPanelTest, ItemsBeyondTheRowsOfTheOldHeightArePlacedByTheNextArrangement)
+{
+    Design(PhotoGrid);
+    AddItems(21);
+    grid.ArrangeThumbs();
+    EXPECT_EQ(grid.height(), 470);
+    for (int index = 0; index < 20; ++index)
+        EXPECT_TRUE(Placed(index)) << index;
+    EXPECT_FALSE(Placed(20));
+
+    grid.ArrangeThumbs();
+    EXPECT_EQ(grid.RowCount(), 7);
+    EXPECT_TRUE(Placed(20));
+    EXPECT_EQ(PictureRect(20), QRect(15, 370, 70, 70));
+}
+
+TEST_F(PhotoThumbPanelTest, DeletingItemsNeverShrinksThePanel)
+{
+    Design(PhotoGrid);
+    AddItems(16);
+    grid.ArrangeThumbs();
+    const QSize grown = grid.size();
+    while (grid.ThumbItems().Count() > 0) {
+        grid.ThumbItems().Delete(0);
+        grid.ArrangeThumbs();
+        EXPECT_EQ(grid.size(), grown);
+    }
+}
+
+TEST_F(PhotoThumbPanelTest, CaptionsNameThePositionOnceAndKeepIt)
+{
+    Design(PhotoGrid);
+    AddItems(3);
+    grid.ThumbItems().Items(1).SetComment("Beach");
+    grid.ArrangeThumbs();
+    EXPECT_EQ(Caption(0), "Photo 1");
+    EXPECT_EQ(Caption(1), "Beach");
+    EXPECT_EQ(Caption(2), "Photo 3");
+
+    grid.ThumbItems().Delete(0);
+    grid.ThumbItems().Delete(0);
+    grid.ArrangeThumbs();
+    EXPECT_EQ(Caption(0), "Photo 3");
+    EXPECT_EQ(grid.ThumbItems().Items(0).Comment(), "Photo 3");
+}
+
+TEST_F(PhotoThumbPanelTest, EveryAssignmentOfTheSelectionNotifies)
+{
+    Design(PhotoGrid);
+    AddItems(3);
+    grid.SetSelectedIndex(1);
+    grid.SetSelectedIndex(1);
+    grid.SetSelectedIndex(-1);
+    EXPECT_THAT(notifications, ElementsAre(Notification{-1, 1}, Notification{1, 1}, Notification{1, -1}));
+}
+
+TEST_F(PhotoThumbPanelTest, ArrangingAnEmptyGridClearsTheSelectionSilently)
+{
+    Design(PhotoGrid);
+    AddItems(2);
+    Select(1);
+    grid.ThumbItems().Clear();
+    EXPECT_EQ(grid.SelectedIndex(), 1);
+    grid.ArrangeThumbs();
+    EXPECT_EQ(grid.SelectedIndex(), -1);
+    EXPECT_THAT(notifications, IsEmpty());
+}
+
+TEST_F(PhotoThumbPanelTest, DeletingAnyItemStepsALaterSelectionBack)
+{
+    struct Case {
+        const char* name;
+        int selected;
+        int deleted;
+        int selectedAfter;
+        std::vector<Notification> notified;
+    };
+    const std::vector<Case> cases{
+        {"selected last, first deleted", 2, 0, 1, {{2, 1}}},
+        {"selected last, itself deleted", 2, 2, 1, {{2, 1}}},
+        {"selected middle, last deleted", 1, 2, 0, {{1, 0}}},
+        {"first selected and deleted", 0, 0, 0, {}},
+        {"first selected, another deleted", 0, 2, 0, {}},
+        {"nothing selected", -1, 1, -1, {}},
+    };
+    for (const Case& c : cases) {
+        TPhotoThumbPanel panel;
+        panel.resize(PhotoGrid.width, PhotoGrid.height);
+        panel.SetWrap(true);
+        for (int i = 0; i < 3; ++i)
+            panel.ThumbItems().Add();
+        panel.SetSelectedIndex(c.selected);
+        std::vector<Notification> notified;
+        std::vector<int> countsSeen;
+        QObject::connect(&panel, &TPhotoThumbPanel::IndexChanged, [&](int oldIndex, int newIndex) {
+            notified.emplace_back(oldIndex, newIndex);
+            countsSeen.push_back(panel.ThumbItems().Count());
+        });
+        panel.ThumbItems().Delete(c.deleted);
+        EXPECT_EQ(panel.SelectedIndex(), c.selectedAfter) << c.name;
+        EXPECT_EQ(notified, c.notified) << c.name;
+        for (int seen : countsSeen)
+            EXPECT_EQ(seen, 3) << c.name << ": listeners see the item still in place";
+        EXPECT_EQ(panel.ThumbItems().Count(), 2) << c.name;
+    }
+}
+
+TEST_F(PhotoThumbPanelTest, DeleteKeyOnTheOnlyItemEmptiesTheSelection)
+{
+    Design(PhotoGrid);
+    AddItems(1);
+    Select(0);
+    QTest::keyClick(&grid, Qt::Key_Delete);
+    EXPECT_EQ(grid.ThumbItems().Count(), 0);
+    EXPECT_EQ(grid.SelectedIndex(), -1);
+    EXPECT_THAT(notifications, ElementsAre(Notification{0, -1}));
+}
+
+TEST_F(PhotoThumbPanelTest, DeleteKeyOnTheLastItemSelectsTheOneBefore)
+{
+    Design(PhotoGrid);
+    AddItems(3);
+    Select(2);
+    QTest::keyClick(&grid, Qt::Key_Delete);
+    EXPECT_EQ(grid.ThumbItems().Count(), 2);
+    EXPECT_EQ(grid.SelectedIndex(), 1);
+    EXPECT_THAT(notifications, ElementsAre(Notification{2, 1}));
+    EXPECT_EQ(grid.SelectionShape()->geometry().topLeft(), PictureRect(1).topLeft() - QPoint(3, 3));
+}
+
+TEST_F(PhotoThumbPanelTest, ArrowKeysStopAtTheEnds)
+{
+    Design(PhotoGrid);
+    AddItems(3);
+    // Each key-up event with the notifications already sent when it fired.
+    std::vector<std::pair<int, size_t>> keysUp;
+    QObject::connect(&grid, &TPhotoThumbPanel::KeyUp,
+                     [&](int key, Qt::KeyboardModifiers) { keysUp.emplace_back(key, notifications.size()); });
+
+    Select(0);
+    QTest::keyClick(&grid, Qt::Key_Left);
+    EXPECT_EQ(grid.SelectedIndex(), 0);
+    EXPECT_THAT(notifications, IsEmpty());
+
+    QTest::keyClick(&grid, Qt::Key_Right);
+    EXPECT_EQ(grid.SelectedIndex(), 1);
+    EXPECT_THAT(notifications, ElementsAre(Notification{0, 1}));
+
+    Select(2);
+    QTest::keyClick(&grid, Qt::Key_Right);
+    EXPECT_EQ(grid.SelectedIndex(), 2);
+    EXPECT_THAT(notifications, IsEmpty());
+    EXPECT_EQ(keysUp, (std::vector<std::pair<int, size_t>>{{Qt::Key_Left, 0}, {Qt::Key_Right, 1}, {Qt::Key_Right, 0}}));
+}
+
+TEST_F(PhotoThumbPanelTest, HeldKeyActsOnlyWhenLetGo)
+{
+    Design(PhotoGrid);
+    AddItems(3);
+    Select(0);
+    QKeyEvent repeated(QEvent::KeyRelease, Qt::Key_Right, Qt::NoModifier, QString(), true);
+    QApplication::sendEvent(&grid, &repeated);
+    EXPECT_EQ(grid.SelectedIndex(), 0);
+    QTest::keyRelease(&grid, Qt::Key_Right);
+    EXPECT_EQ(grid.SelectedIndex(), 1);
+}
+
+TEST_F(PhotoThumbPanelTest, KeysClampASelectionBeyondTheItems)
+{
+    Design(PhotoGrid);
+    AddItems(2);
+    Select(7);
+    QTest::keyClick(&grid, Qt::Key_Left);
+    EXPECT_EQ(grid.SelectedIndex(), 1);
+    EXPECT_THAT(notifications, ElementsAre(Notification{7, 6}, Notification{6, 1}));
+}
+
+TEST_F(PhotoThumbPanelTest, KeysOnAnEmptyGridDoNothing)
+{
+    Design(PhotoGrid);
+    for (Qt::Key key : {Qt::Key_Delete, Qt::Key_Left, Qt::Key_Right})
+        QTest::keyClick(&grid, key);
+    EXPECT_EQ(grid.SelectedIndex(), -1);
+    EXPECT_THAT(notifications, IsEmpty());
+}
+
+TEST_F(PhotoThumbPanelTest, SelectionShapeSitsBehindTheSelectedCell)
+{
+    Design(AlbumGrid);
+    AddItems(7);
+    grid.SetSelectedIndex(6);
+    QWidget* shape = grid.SelectionShape();
+    EXPECT_EQ(shape->parentWidget(), &grid);
+    EXPECT_EQ(shape->geometry(), QRect(7 + 77 - 3, 103 - 3, 76, 93));
+    EXPECT_EQ(grid.children().first(), shape);
+
+    const QImage look = grid.grab().toImage();
+    EXPECT_EQ(look.pixelColor(shape->x() + 1, shape->y() + 1), QColor(Qt::black));
+    EXPECT_EQ(look.pixelColor(shape->x(), shape->y()), QColor(0x11, 0x17, 0x1C));
+
+    grid.SetSelectedIndex(-1);
+    EXPECT_EQ(shape->x(), -500);
+}
+
+TEST_F(PhotoThumbPanelTest, ClickingACellSelectsIt)
+{
+    Design(PhotoGrid);
+    AddItems(3);
+    grid.ArrangeThumbs();
+    int doubleClicks = 0;
+    QObject::connect(&grid, &TPhotoThumbPanel::DblClick, [&] { ++doubleClicks; });
+
+    QTest::mouseClick(grid.ThumbItems().Items(2).Image(), Qt::LeftButton);
+    EXPECT_EQ(grid.SelectedIndex(), 2);
+    EXPECT_THAT(notifications, ElementsAre(Notification{-1, 2}));
+
+    QTest::mouseDClick(grid.ThumbItems().Items(0).Image(), Qt::LeftButton);
+    EXPECT_EQ(doubleClicks, 1);
+}
+
+// The host arranges after deleting; until then a cell's number may name no item,
+// and listeners would read past the end.
+TEST_F(PhotoThumbPanelTest, ClickOnACellNumberedBeforeADeletionIsIgnored)
+{
+    Design(PhotoGrid);
+    AddItems(3);
+    grid.ArrangeThumbs();
+    grid.ThumbItems().Delete(0);
+    QTest::mouseClick(grid.ThumbItems().Items(1).Image(), Qt::LeftButton);
+    EXPECT_EQ(grid.SelectedIndex(), -1);
+    EXPECT_THAT(notifications, IsEmpty());
+}
+
+TEST_F(PhotoThumbPanelTest, SingleRowGrowsInWidthAndFramesTheSelection)
+{
+    Design({200, 110, 5, 20, 40, 30}, false);
+    AddItems(6);
+    grid.ArrangeThumbs();
+    EXPECT_EQ(grid.width(), 6 * 45 + 5);
+    EXPECT_EQ(grid.height(), 110);
+    EXPECT_EQ(PictureRect(0), QRect(5, 20, 40, 30));
+    EXPECT_EQ(PictureRect(3), QRect(140, 20, 40, 30));
+    EXPECT_FALSE(Placed(4));
+    EXPECT_EQ(grid.ThumbItems().Items(0).CaptionLabel()->parentWidget(), nullptr);
+
+    grid.SetSelectedIndex(1);
+    const QImage look = grid.grab().toImage();
+    const QColor frame = ToQColor(clActiveCaption);
+    const QRect cell = PictureRect(1);
+    EXPECT_EQ(look.pixelColor(cell.left() - 1, cell.center().y()), frame);
+    EXPECT_EQ(look.pixelColor(cell.right() + 2, cell.center().y()), frame);
+    EXPECT_EQ(look.pixelColor(PictureRect(0).left() - 1, cell.center().y()), QColor(Qt::black));
+}
+
+TEST_F(PhotoThumbPanelTest, SizesTheHostShouldNotGiveDoNotBreakTheLayout)
+{
+    grid.resize(30, 50);
+    grid.SetCellWidth(70);
+    grid.SetCellHeight(0);
+    grid.SetWrap(true);
+    AddItems(3);
+    grid.ArrangeThumbs();
+    EXPECT_EQ(grid.ColCount(), 1);
+    EXPECT_TRUE(Placed(0));
+    grid.SetWrap(false);
+    grid.SetHorizontalGap(-70);
+    grid.ArrangeThumbs();
+    EXPECT_GE(grid.width(), 30);
+}
+
+TEST_F(PhotoThumbPanelTest, CellKeepsOnlyAPictureOfItsSize)
+{
+    Design(PhotoGrid);
+    QImage photo(3000, 2000, QImage::Format_RGB32);
+    photo.fill(QColor(200, 40, 90));
+    TThumbItem& item = grid.ThumbItems().Add();
+    item.SetPicture(photo);
+    EXPECT_EQ(item.Image()->picture().size(), QSize(70, 70));
+    EXPECT_EQ(item.Image()->picture().toImage().pixelColor(35, 35), QColor(200, 40, 90));
+
+    const QImage small(50, 200, QImage::Format_RGB32);
+    item.SetPicture(small);
+    EXPECT_EQ(item.Image()->picture().size(), QSize(50, 70)) << "a picture is never enlarged";
+}
+
+TEST_F(PhotoThumbPanelTest, LoadedPhotoIsKeptAtTheCellSize)
+{
+    Design(AlbumGrid);
+    TThumbItem& item = grid.ThumbItems().Add();
+    const std::string photo = PICTAVO_TESTDATA_DIR "/libjpeg-turbo/testorig.jpg";
+    item.SetFileName(photo);
+    EXPECT_EQ(item.FileName(), photo);
+    EXPECT_EQ(item.Image()->picture().size(), QSize(70, 73));
+    EXPECT_TRUE(item.Image()->stretch());
+    grid.ArrangeThumbs();
+    EXPECT_EQ(grid.ThumbItems().Items(0).Image()->size(), QSize(70, 73));
+}
+
+TEST_F(PhotoThumbPanelTest, FailedLoadKeepsThePreviousPicture)
+{
+    Design(PhotoGrid);
+    QImage photo(70, 70, QImage::Format_RGB32);
+    photo.fill(Qt::red);
+    TThumbItem& item = grid.ThumbItems().Add();
+    item.SetPicture(photo);
+
+    try {
+        item.SetFileName("holiday/beach.png");
+        FAIL() << "a PNG file was accepted";
+    } catch (const EAppError& error) {
+        EXPECT_STREQ(error.what(), "Unknown picture file extension (.png)");
+    }
+    EXPECT_EQ(item.FileName(), "holiday/beach.png");
+    EXPECT_EQ(item.Image()->picture().toImage(), photo);
+
+    const std::string missing = std::string(PICTAVO_BUILD_DIR) + "/no such photo.jpg";
+    try {
+        item.SetFileName(missing);
+        FAIL() << "a missing file was accepted";
+    } catch (const EAppError& error) {
+        EXPECT_EQ(std::string(error.what()).rfind("Cannot open file \"" + missing + "\". ", 0), 0U) << error.what();
+    }
+    EXPECT_EQ(item.FileName(), missing);
+    EXPECT_EQ(item.Image()->picture().toImage(), photo);
+}
+
+TEST_F(PhotoThumbPanelTest, DestroyingTheGridDestroysItsCells)
+{
+    auto panel = std::make_unique<TPhotoThumbPanel>();
+    panel->resize(PhotoGrid.width, PhotoGrid.height);
+    panel->SetWrap(true);
+    TThumbItem& placed = panel->ThumbItems().Add();
+    TThumbItem& unplaced = panel->ThumbItems().Add();
+    panel->ArrangeThumbs();
+    QPointer<QWidget> placedPicture = placed.Image();
+    QPointer<QLabel> placedLabel = placed.CaptionLabel();
+    QPointer<QWidget> deletedPicture = unplaced.Image();
+    panel->ThumbItems().Delete(1);
+    EXPECT_TRUE(deletedPicture.isNull());
+
+    panel.reset();
+    EXPECT_TRUE(placedPicture.isNull());
+    EXPECT_TRUE(placedLabel.isNull());
+}
+
+} // namespace

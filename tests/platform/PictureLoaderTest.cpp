@@ -1,0 +1,247 @@
+#include "PictureLoader.h"
+
+#include "AppError.h"
+#include "BmpCodec.h"
+#include "ByteFile.h"
+#include "JpegCodec.h"
+
+#include <QFile>
+#include <QPainter>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <functional>
+#include <string>
+
+namespace {
+
+const std::string JpegData = PICTAVO_TESTDATA_DIR "/libjpeg-turbo/";
+const std::string BmpData = PICTAVO_TESTDATA_DIR "/bmpsuite/";
+
+std::string ErrorOf(const std::function<void()>& action)
+{
+    try {
+        action();
+    } catch (const EAppError& error) {
+        return error.what();
+    }
+    return "no error";
+}
+
+// A photo-like picture with detail at every scale: a gradient, stripes and a disc.
+TBitmap DrawnPhoto(int width, int height)
+{
+    QImage image(width, height, QImage::Format_RGB888);
+    QPainter painter(&image);
+    QLinearGradient gradient(0, 0, width, height);
+    gradient.setColorAt(0, QColor(20, 60, 200));
+    gradient.setColorAt(1, QColor(250, 200, 40));
+    painter.fillRect(image.rect(), gradient);
+    for (int x = 0; x < width; x += width / 12)
+        painter.fillRect(x, 0, width / 48 + 1, height, QColor(240, 240, 240));
+    painter.setBrush(QColor(180, 20, 30));
+    painter.drawEllipse(QPoint(width / 2, height / 2), width / 4, height / 4);
+    painter.end();
+
+    TBitmap bitmap(width, height);
+    for (int y = 0; y < height; ++y)
+        std::copy_n(image.constScanLine(y), width * 3, bitmap.Row(y));
+    return bitmap;
+}
+
+// Largest difference of any channel of any pixel; the pictures must be the same size.
+int LargestDifference(const QImage& a, const QImage& b)
+{
+    int largest = 0;
+    for (int y = 0; y < a.height(); ++y) {
+        for (int x = 0; x < a.width(); ++x) {
+            const QRgb p = a.pixel(x, y);
+            const QRgb q = b.pixel(x, y);
+            largest = std::max({largest, std::abs(qRed(p) - qRed(q)), std::abs(qGreen(p) - qGreen(q)),
+                                std::abs(qBlue(p) - qBlue(q))});
+        }
+    }
+    return largest;
+}
+
+// Mean over all pixels of the largest channel difference; the pictures must be the same size.
+double MeanDifference(const QImage& a, const QImage& b)
+{
+    double sum = 0;
+    for (int y = 0; y < a.height(); ++y)
+        for (int x = 0; x < a.width(); ++x)
+            sum += LargestDifference(a.copy(x, y, 1, 1), b.copy(x, y, 1, 1));
+    return sum / (a.width() * a.height());
+}
+
+class PictureLoaderTest : public ::testing::Test {
+protected:
+    std::string PathOf(const std::string& name) const { return FFolder.filePath(QString::fromStdString(name)).toStdString(); }
+
+    std::string CopyAs(const std::string& source, const std::string& name) const
+    {
+        const std::string target = PathOf(name);
+        WriteFileBytes(target, ReadFileBytes(source));
+        return target;
+    }
+
+    QTemporaryDir FFolder;
+};
+
+TEST_F(PictureLoaderTest, ExtensionChoosesTheDecoderWithoutRegardToCase)
+{
+    for (const char* name : {"a.jpg", "b.JPG", "c.Jpeg", "d.jpeg"}) {
+        const QImage picture = LoadPicture(CopyAs(JpegData + "testorig.jpg", name));
+        EXPECT_EQ(picture.size(), QSize(227, 149)) << name;
+    }
+    for (const char* name : {"e.bmp", "f.BMP"}) {
+        const QImage picture = LoadPicture(CopyAs(BmpData + "g/rgb24.bmp", name));
+        EXPECT_EQ(picture.size(), QSize(127, 64)) << name;
+    }
+}
+
+TEST_F(PictureLoaderTest, OtherExtensionsAreRefusedWithTheirName)
+{
+    struct Case {
+        std::string fileName;
+        std::string error;
+    };
+    const Case cases[] = {
+        {"photo.png", "Unknown picture file extension (.png)"},
+        {"photo.JPG.gif", "Unknown picture file extension (.gif)"},
+        {"photo", "Unknown picture file extension (.)"},
+        {"album.jpg/photo", "Unknown picture file extension (.)"},
+        {"photo.", "Unknown picture file extension (.)"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(ErrorOf([&] { LoadPicture(PathOf(c.fileName), QSize(70, 70)); }), c.error) << c.fileName;
+}
+
+TEST_F(PictureLoaderTest, BadFilesFailWithTheDecodersTexts)
+{
+    const std::string missing = PathOf("missing.jpg");
+    const std::string notJpeg = CopyAs(BmpData + "g/rgb24.bmp", "bitmap.jpg");
+    const std::string notBmp = CopyAs(JpegData + "testorig.jpg", "photo.bmp");
+    for (const QSize fitInto : {QSize(), QSize(70, 70)}) {
+        EXPECT_EQ(ErrorOf([&] { LoadPicture(missing, fitInto); }).rfind("Cannot open file \"" + missing + "\". ", 0), 0U);
+        EXPECT_EQ(ErrorOf([&] { LoadPicture(notJpeg, fitInto); }), ErrorOf([&] { DecodeJpegFile(notJpeg); }));
+        EXPECT_EQ(ErrorOf([&] { LoadPicture(JpegData + "monkey12.jpg", fitInto); }),
+                  ErrorOf([&] { DecodeJpegFile(JpegData + "monkey12.jpg"); }));
+        EXPECT_EQ(ErrorOf([&] { LoadPicture(notBmp, fitInto); }), "Bitmap image is not valid");
+        EXPECT_EQ(ErrorOf([&] { LoadPicture(BmpData + "b/shortfile.bmp", fitInto); }), "Bitmap image is not valid");
+    }
+    EXPECT_EQ(ErrorOf([&] { DecodeJpegFile(notJpeg); }).rfind("JPEG error #", 0), 0U);
+}
+
+TEST_F(PictureLoaderTest, DamagedJpegDataIsAnErrorAlsoWhenReduced)
+{
+    std::vector<unsigned char> bytes = ReadFileBytes(JpegData + "testorig.jpg");
+    bytes.resize(bytes.size() / 2);
+    const std::string damaged = PathOf("damaged.jpg");
+    WriteFileBytes(damaged, bytes);
+    EXPECT_EQ(ErrorOf([&] { LoadPicture(damaged, QSize(70, 70)); }), ErrorOf([&] { DecodeJpegFile(damaged); }));
+    EXPECT_NE(ErrorOf([&] { LoadPicture(damaged, QSize(70, 70)); }), "no error");
+}
+
+TEST(JpegScaleFor, PicksTheSmallestScaleThatStillCovers)
+{
+    struct Case {
+        QSize picture;
+        QSize fitInto;
+        int denominator;
+    };
+    const Case cases[] = {
+        {{6000, 4000}, {70, 70}, 8},   // 750 x 500
+        {{560, 560}, {70, 70}, 8},     // exactly 70 x 70
+        {{561, 553}, {70, 70}, 8},     // 71 x 70: libjpeg rounds up
+        {{552, 4000}, {70, 70}, 4},    // 69 wide at 1/8
+        {{400, 300}, {70, 70}, 4},
+        {{227, 149}, {70, 70}, 2},
+        {{100, 100}, {70, 70}, 1},
+        {{60, 60}, {70, 70}, 1},       // smaller than the cell: whole
+        {{6000, 60}, {70, 70}, 1},     // a thin strip keeps every row
+        {{4000, 3000}, {276, 223}, 8}, // the photo preview
+        {{1600, 1200}, {276, 223}, 4},
+        {{6000, 4000}, {}, 1},
+        {{}, {70, 70}, 1},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(JpegScaleFor(c.picture, c.fitInto), c.denominator) << c.picture.width() << " x " << c.picture.height();
+}
+
+TEST(ReducePicture, AveragesAndNeverEnlarges)
+{
+    QImage uniform(300, 200, QImage::Format_RGB32);
+    uniform.fill(QColor(12, 130, 250));
+    const QImage reduced = ReducePicture(uniform, QSize(70, 70));
+    ASSERT_EQ(reduced.size(), QSize(70, 70));
+    QImage expected(70, 70, QImage::Format_RGB32);
+    expected.fill(QColor(12, 130, 250));
+    EXPECT_LE(LargestDifference(reduced, expected), 1);
+
+    QImage pair(2, 1, QImage::Format_RGB32);
+    pair.setPixel(0, 0, qRgb(0, 0, 0));
+    pair.setPixel(1, 0, qRgb(255, 255, 255));
+    const QRgb grey = ReducePicture(pair, QSize(1, 1)).pixel(0, 0);
+    EXPECT_NEAR(qRed(grey), 127, 1);
+
+    EXPECT_EQ(ReducePicture(pair, QSize(70, 70)), pair);
+    EXPECT_EQ(ReducePicture(uniform, QSize()), uniform);
+    EXPECT_EQ(ReducePicture(QImage(300, 50, QImage::Format_RGB32), QSize(70, 70)).size(), QSize(70, 50));
+}
+
+// The cell shows what the whole picture, stretched into the cell, would show:
+// the two differ only where resampling twice moves an edge by a fraction of a pixel.
+TEST_F(PictureLoaderTest, ReducedPictureLooksLikeTheWholePictureStretched)
+{
+    const std::string large = PathOf("large.jpg");
+    EncodeJpegFile(DrawnPhoto(1600, 1200), large);
+    const std::string real = JpegData + "testorig.jpg";
+    for (const std::string& fileName : {large, real}) {
+        for (const QSize cell : {QSize(70, 70), QSize(70, 73), QSize(276, 223)}) {
+            const QImage cellPicture = LoadPicture(fileName, cell);
+            const QSize whole = PictureSize(fileName);
+            const QSize expectedSize(std::min(cell.width(), whole.width()), std::min(cell.height(), whole.height()));
+            ASSERT_EQ(cellPicture.size(), expectedSize) << fileName;
+            const QImage stretched = LoadPicture(fileName).scaled(expectedSize, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+            EXPECT_LE(MeanDifference(cellPicture, stretched), 6.0) << fileName << " in " << cell.width() << " x " << cell.height();
+        }
+    }
+}
+
+// Picking every n-th pixel would show black or white columns here.
+TEST_F(PictureLoaderTest, FineDetailIsAveragedNotSampled)
+{
+    TBitmap stripes(1600, 1200);
+    for (int y = 0; y < stripes.Height(); ++y)
+        for (int x = 0; x < stripes.Width(); x += 2)
+            std::fill_n(stripes.Row(y) + 3 * x, 3, uint8_t{255});
+    const std::string fileName = PathOf("stripes.jpg");
+    EncodeJpegFile(stripes, fileName);
+
+    const QImage cell = LoadPicture(fileName, QSize(70, 70));
+    ASSERT_EQ(cell.size(), QSize(70, 70));
+    QImage grey(70, 70, QImage::Format_RGB32);
+    grey.fill(QColor(128, 128, 128));
+    EXPECT_LE(LargestDifference(cell, grey), 16);
+}
+
+TEST_F(PictureLoaderTest, BitmapsAreReducedToo)
+{
+    const QImage whole = LoadPicture(BmpData + "g/rgb24.bmp");
+    const QImage reduced = LoadPicture(BmpData + "g/rgb24.bmp", QSize(40, 30));
+    EXPECT_EQ(reduced.size(), QSize(40, 30));
+    EXPECT_EQ(reduced, ReducePicture(whole, QSize(40, 30)));
+}
+
+TEST_F(PictureLoaderTest, PictureSizeReadsTheHeader)
+{
+    EXPECT_EQ(PictureSize(JpegData + "testorig.jpg"), QSize(227, 149));
+    EXPECT_EQ(PictureSize(BmpData + "g/rgb24.bmp"), QSize(127, 64));
+    EXPECT_FALSE(PictureSize(PathOf("missing.jpg")).isValid());
+}
+
+} // namespace
