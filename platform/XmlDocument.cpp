@@ -6,6 +6,7 @@
 #include <QSaveFile>
 #include <QString>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -176,14 +177,15 @@ std::string ToUtf8(const std::string& bytes, const std::string& place)
     return text;
 }
 
-// Offset of a node's markup ("<name" rather than "name") for messages.
-size_t MarkupOffset(const std::string& text, pugi::xml_node node)
+// Moves an offset that points at a tag's name back to its "<" or "</", so
+// the excerpt shows the markup as it stands in the file.
+size_t MarkupStart(const std::string& text, size_t offset)
 {
-    const ptrdiff_t offset = node.offset_debug();
-    if (offset <= 0)
-        return 0;
-    const auto at = static_cast<size_t>(offset);
-    return text[at - 1] == '<' ? at - 1 : at;
+    if (offset >= 2 && offset <= text.size() && text.compare(offset - 2, 2, "</") == 0)
+        return offset - 2;
+    if (offset >= 1 && offset <= text.size() && text[offset - 1] == '<')
+        return offset - 1;
+    return offset;
 }
 
 struct FileCloser {
@@ -242,7 +244,7 @@ void TXmlDocument::Parse(const std::string& utf8, const std::string& place)
     const pugi::xml_parse_result result = doc_.load_buffer(utf8.data(), utf8.size(), ParseOptions, pugi::encoding_utf8);
     try {
         if (!result) {
-            const auto offset = static_cast<size_t>(result.offset);
+            const size_t offset = MarkupStart(utf8, static_cast<size_t>(result.offset));
             throw ErrorAt(result.description(), LineAt(utf8, offset), place, ExcerptFrom(utf8, offset));
         }
         CheckNoEntityDeclarations(utf8, place);
@@ -271,9 +273,11 @@ void TXmlDocument::CheckDepth(const std::string& utf8, const std::string& place)
     while (node) {
         if (node.first_child()) {
             node = node.first_child();
-            if (++depth > MaxDepth)
+            if (++depth > MaxDepth) {
+                const size_t offset = MarkupStart(utf8, static_cast<size_t>(std::max<ptrdiff_t>(node.offset_debug(), 0)));
                 throw ErrorAt(FormatMessage("Elements are nested more than %d levels deep", MaxDepth),
-                              LineAt(utf8, MarkupOffset(utf8, node)), place, ExcerptFrom(utf8, MarkupOffset(utf8, node)));
+                              LineAt(utf8, offset), place, ExcerptFrom(utf8, offset));
+            }
             continue;
         }
         while (node && !node.next_sibling()) {

@@ -95,10 +95,10 @@ TAlbumManager ReadAlbumsAndPhotos(pugi::xml_node project)
 void SaveProjectFile(const std::string& fileName, const TAlbumManager& albums, const TBuildSettings& settings)
 {
     TXmlDocument document;
-    const pugi::xml_node project = document.New("PictavoBuilder").append_child("Project");
+    pugi::xml_node project = document.New("PictavoBuilder").append_child("Project");
     AddTextElement(project.append_child("tabTheme"), "themeIndex", "1");
     AddBuildSettings(project, settings);
-    const pugi::xml_node editAlbums = project.append_child("tabEditAlbums");
+    pugi::xml_node editAlbums = project.append_child("tabEditAlbums");
     AddAlbums(editAlbums, albums);
     AddPhotos(editAlbums, albums);
     document.SaveToFile(fileName);

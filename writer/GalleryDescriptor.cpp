@@ -67,7 +67,7 @@ void AddTheme(pugi::xml_node gallery, const TThemeInfo& theme)
 void WriteGalleryDescriptor(const TAlbumManager& albums, const TThemeInfo& theme, const std::string& buildFolder)
 {
     TXmlDocument document;
-    const pugi::xml_node gallery = document.New("Gallery");
+    pugi::xml_node gallery = document.New("Gallery");
     AddImages(gallery, albums);
     AddAlbums(gallery, albums);
     AddTheme(gallery, theme);
