@@ -47,6 +47,7 @@ TEST(CommandLine, WrongUsageExitsWithTwoAndSaysWhy)
         {{"build", "a.pvj", "b.pvj"}, "only one project file"},
         {{"build", "a.pvj", "--bogus"}, "unknown option '--bogus'"},
         {{"build", "a.pvj", "--theme"}, "option --theme needs a value"},
+        {{"build", "a.pvj", "--yes=no"}, "option --yes takes no value"},
         {{"build", "a.pvj", "--theme", "Xmas"}, "unknown theme \"Xmas\""},
         {{"build", "a.pvj", "--theme=Mountaineering"}, "unknown theme \"Mountaineering\""},
         {{"build", "a.pvj", "--theme", "Other"}, "unknown theme \"Other\""},

@@ -75,22 +75,22 @@ protected:
 
 TEST_F(HeadlessBuild, TheSampleProjectBuildsInOneCommand)
 {
-    const std::string gallery = Root() + "galleries/Sample Gallery/";
+    const std::string gallery = Root() + "galleries/Winter walk/";
     const TRun run = Pictavo("build '" PICTAVO_BUILD_DIR "/samples/sample.pvj' --theme Winter --output " +
-                            Quoted(Root() + "galleries"));
+                            Quoted(Root() + "galleries") + " --title 'Winter walk'");
 
     EXPECT_EQ(run.status, 0) << run.err;
     EXPECT_EQ(run.out, "Pictavo generation completed.\nGallery: " + gallery + "\nPage: " + gallery +
-                           "Sample Gallery.html\n");
+                           "Winter walk.html\n");
     EXPECT_THAT(run.err, IsEmpty());
     for (int k = 0; k < 5; ++k) {
         EXPECT_TRUE(fs::exists(gallery + "images/" + std::to_string(k) + ".jpg")) << k;
         EXPECT_TRUE(fs::exists(gallery + "images/" + std::to_string(k) + "_s.jpg")) << k;
     }
     EXPECT_EQ(ReadBytes(gallery + "images/background.jpg"), ReadBytes(PICTAVO_BUILD_DIR "/themes/Winter_bg.jpg"));
-    EXPECT_EQ(ReadBytes(gallery + "Sample Gallery.swf"), ReadBytes(PICTAVO_BUILD_DIR "/rc/standard_swf_template.swf"));
+    EXPECT_EQ(ReadBytes(gallery + "Winter walk.swf"), ReadBytes(PICTAVO_BUILD_DIR "/rc/standard_swf_template.swf"));
     EXPECT_THAT(ReadBytes(gallery + "images.xml"), HasSubstr("menuBackColor=\"0x1B3A57\""));
-    EXPECT_THAT(ReadBytes(gallery + "Sample Gallery.html"), HasSubstr("data=\"Sample Gallery.swf\" width=\"800\""));
+    EXPECT_THAT(ReadBytes(gallery + "Winter walk.html"), HasSubstr("data=\"Winter walk.swf\" width=\"800\""));
 }
 
 TEST_F(HeadlessBuild, AnExistingFolderIsRefusedWithoutATerminalUnlessYes)
