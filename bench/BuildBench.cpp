@@ -109,10 +109,11 @@ TBuildRequest RequestFor(const TWorkFolder& work)
     return request;
 }
 
+// Writes into the gallery's own images folder, so that both overwrite the same files.
 void ExportAlone(const TWorkFolder& work)
 {
-    fs::create_directories(work.Output() + "export/images");
-    ExportPhotos(work.photos, work.Output() + "export/images/", [](int, int) {});
+    fs::create_directories(work.Output() + "Bench/images");
+    ExportPhotos(work.photos, work.Output() + "Bench/images/", [](int, int) {});
 }
 
 void CoreBuild(const TWorkFolder& work)
@@ -132,13 +133,17 @@ double Seconds(const timeval& time)
     return static_cast<double>(time.tv_sec) + static_cast<double>(time.tv_usec) / 1e6;
 }
 
-// Runs the program on the project, with its CPU time and peak resident size.
-TChildRun PictavoBuild(const TWorkFolder& work)
+// Runs the program with arguments, with its CPU time and peak resident size.
+TChildRun RunPictavo(const std::vector<std::string>& arguments)
 {
+    std::vector<char*> argv{const_cast<char*>(PICTAVO_PROGRAM)};
+    for (const std::string& argument : arguments)
+        argv.push_back(const_cast<char*>(argument.c_str()));
+    argv.push_back(nullptr);
     const pid_t child = fork();
     if (child == 0) {
         std::freopen("/dev/null", "w", stdout);
-        execl(PICTAVO_PROGRAM, PICTAVO_PROGRAM, "build", work.Project().c_str(), "--yes", static_cast<char*>(nullptr));
+        execv(PICTAVO_PROGRAM, argv.data());
         _exit(127);
     }
     int status = 0;
@@ -150,6 +155,11 @@ TChildRun PictavoBuild(const TWorkFolder& work)
     run.cpuSeconds = Seconds(usage.ru_utime) + Seconds(usage.ru_stime);
     run.peakKiB = usage.ru_maxrss;
     return run;
+}
+
+TChildRun PictavoBuild(const TWorkFolder& work)
+{
+    return RunPictavo({"build", work.Project(), "--yes"});
 }
 
 void RunOperation(const std::string& operation, const std::string& root)
@@ -214,6 +224,7 @@ void PrintRatios(const TWorkFolder& work, const TRecordingReporter& reporter)
     const long exportKiB = MeasurePeakKiB("export", work.root.string());
     const long buildKiB = MeasurePeakKiB("build", work.root.string());
     const long programKiB = PictavoBuild(work).peakKiB;
+    const long programBaselineKiB = RunPictavo({"--version"}).peakKiB;
     std::printf("\n%zu photos of %d x %d, least CPU time of 5 runs; peak memory in fresh processes\n",
                 work.photos.size(), PhotoWidth, PhotoHeight);
     std::printf("%-14s %10s %8s %10s\n", "", "ms", "time x", "peak MB");
@@ -224,6 +235,8 @@ void PrintRatios(const TWorkFolder& work, const TRecordingReporter& reporter)
     row("ExportPhotos", exportKiB);
     row("BuildGallery", buildKiB);
     row("PictavoBuild", programKiB);
+    std::printf("(the program alone, \"pictavo --version\": %.1f MB peak; the build adds %.1f MB to it)\n",
+                programBaselineKiB / 1024.0, (programKiB - programBaselineKiB) / 1024.0);
 }
 
 } // namespace
