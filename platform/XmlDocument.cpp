@@ -312,8 +312,15 @@ void TXmlDocument::SaveToFile(const std::string& fileName) const
     QSaveFile file(QString::fromStdString(fileName));
     if (!file.open(QIODevice::WriteOnly))
         throw fail(file.errorString().toStdString());
-    if (file.write(text.data(), static_cast<qint64>(text.size())) != static_cast<qint64>(text.size())) {
-        const std::string reason = file.errorString().toStdString();
+    // A short write is no error to QFileDevice, and commit() puts the file in
+    // place even after a failed flush: both have to be checked here. Qt's
+    // error text is often "Unknown error" then, so the system's is used.
+    errno = 0;
+    const qint64 written = file.write(text.data(), static_cast<qint64>(text.size()));
+    if (written != static_cast<qint64>(text.size()) || !file.flush()) {
+        const std::string reason = errno != 0
+            ? std::string(std::strerror(errno))
+            : FormatMessage("Only %lld of %zu bytes could be written", static_cast<long long>(written), text.size());
         file.cancelWriting();
         throw fail(reason);
     }
