@@ -225,6 +225,7 @@ void PrintRatios(const TWorkFolder& work, const TRecordingReporter& reporter)
     const long buildKiB = MeasurePeakKiB("build", work.root.string());
     const long programKiB = PictavoBuild(work).peakKiB;
     const long programBaselineKiB = RunPictavo({"--version"}).peakKiB;
+    const long benchBaselineKiB = MeasurePeakKiB("none", "-");
     std::printf("\n%zu photos of %d x %d, least CPU time of 5 runs; peak memory in fresh processes\n",
                 work.photos.size(), PhotoWidth, PhotoHeight);
     std::printf("%-14s %10s %8s %10s\n", "", "ms", "time x", "peak MB");
@@ -235,8 +236,10 @@ void PrintRatios(const TWorkFolder& work, const TRecordingReporter& reporter)
     row("ExportPhotos", exportKiB);
     row("BuildGallery", buildKiB);
     row("PictavoBuild", programKiB);
-    std::printf("(the program alone, \"pictavo --version\": %.1f MB peak; the build adds %.1f MB to it)\n",
-                programBaselineKiB / 1024.0, (programKiB - programBaselineKiB) / 1024.0);
+    std::printf("Above their own baselines: the export adds %.1f MB, the core build %.1f MB, and\n"
+                "\"pictavo build\" %.1f MB to \"pictavo --version\" (%.1f MB, mostly Qt's libraries)\n",
+                (exportKiB - benchBaselineKiB) / 1024.0, (buildKiB - benchBaselineKiB) / 1024.0,
+                (programKiB - programBaselineKiB) / 1024.0, programBaselineKiB / 1024.0);
 }
 
 } // namespace
