@@ -1,6 +1,7 @@
 #pragma once
 
-#include <iosfwd>
+#include "Console.h"
+
 #include <optional>
 #include <string>
 #include <vector>
@@ -8,4 +9,4 @@
 // Runs a command given on the command line without a window or display.
 // Returns the exit status, or nothing when the arguments are for the window
 // (no arguments, or Qt's own options such as -platform).
-std::optional<int> RunCommandLine(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
+std::optional<int> RunCommandLine(const std::vector<std::string>& args, TConsole& console);

@@ -4,11 +4,14 @@
 #include "appDefine.h"
 #include "mainUnit.h"
 
+#include <unistd.h>
+
 #include <iostream>
 
 int main(int argc, char** argv)
 {
-    if (const auto status = RunCommandLine(std::vector<std::string>(argv + 1, argv + argc), std::cout, std::cerr))
+    TConsole console{std::cin, std::cout, std::cerr, ::isatty(STDIN_FILENO) != 0, ::isatty(STDERR_FILENO) != 0};
+    if (const auto status = RunCommandLine(std::vector<std::string>(argv + 1, argv + argc), console))
         return *status;
 
     TAlbumManager albums;

@@ -30,6 +30,19 @@ Record* FindById(const std::vector<std::unique_ptr<Record>>& records, int32_t id
 
 } // namespace
 
+TAlbumManager& TAlbumManager::operator=(TAlbumManager&& other)
+{
+    if (this == &other)
+        return *this;
+    albums_ = std::move(other.albums_);
+    photos_ = std::move(other.photos_);
+    other.albums_.clear();
+    other.photos_.clear();
+    nextAlbumId_ = std::max(nextAlbumId_, other.nextAlbumId_);
+    nextPhotoId_ = std::max(nextPhotoId_, other.nextPhotoId_);
+    return *this;
+}
+
 int32_t TAlbumManager::AddAlbum()
 {
     auto album = std::make_unique<TAlbumInfo>();

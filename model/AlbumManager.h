@@ -13,6 +13,14 @@ using TStringList = std::vector<std::string>;
 // taken from the same unchanged model correspond position by position.
 class TAlbumManager {
 public:
+    TAlbumManager() = default;
+    // A new model that takes the records and the counters of other.
+    TAlbumManager(TAlbumManager&& other) = default;
+    // Replaces the records with those of other (other is left empty). Each
+    // counter becomes the larger of the two, so it never goes down and stays
+    // above every id either model has handed out or been given.
+    TAlbumManager& operator=(TAlbumManager&& other);
+
     // New album "Untitled" with the next album id; returns the id.
     int32_t AddAlbum();
     // New photo of albumId (not validated) with the next photo id; returns the id.

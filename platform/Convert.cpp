@@ -2,8 +2,11 @@
 
 #include "AppError.h"
 
+#include <algorithm>
+#include <cctype>
 #include <charconv>
 #include <limits>
+#include <string_view>
 
 int32_t StrToInt(const std::string& text)
 {
@@ -19,6 +22,26 @@ int32_t StrToInt(const std::string& text)
     if (!valid)
         throw EAppError(FormatMessage("'%s' is not a valid integer value", text.c_str()));
     return static_cast<int32_t>(value);
+}
+
+namespace {
+
+bool EqualsIgnoringAsciiCase(const std::string& text, std::string_view word)
+{
+    return std::equal(text.begin(), text.end(), word.begin(), word.end(), [](char a, char b) {
+        return std::tolower(static_cast<unsigned char>(a)) == std::tolower(static_cast<unsigned char>(b));
+    });
+}
+
+} // namespace
+
+bool StrToBool(const std::string& text)
+{
+    if (EqualsIgnoringAsciiCase(text, "True"))
+        return true;
+    if (EqualsIgnoringAsciiCase(text, "False"))
+        return false;
+    throw EAppError(FormatMessage("Could not convert variant of type (%s) into type (%s)", "String", "Boolean"));
 }
 
 std::string IntToStr(int64_t value)

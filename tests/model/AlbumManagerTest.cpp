@@ -68,6 +68,25 @@ TEST(AlbumManager, AppendedIdsAreNeverHandedOutAgain)
     EXPECT_THAT(model.GetAlbumIds(), ElementsAre("7", "3", "8"));
 }
 
+TEST(AlbumManager, TakingOverAnotherModelKeepsTheLargerCounters)
+{
+    TAlbumManager open;
+    for (int i = 0; i < 5; ++i)
+        open.AddAlbum();
+    open.AddPhoto(1, "old.jpg");
+    TAlbumManager loaded;
+    loaded.AppendAlbum(Album(2, "loaded"));
+    loaded.AppendPhoto(Photo(40, 2, "new.jpg"));
+
+    open = std::move(loaded);
+
+    EXPECT_THAT(open.GetAlbumIds(), ElementsAre("2"));
+    EXPECT_THAT(open.GetPhotoFiles(), ElementsAre("new.jpg"));
+    EXPECT_THAT(loaded.GetAlbumIds(), IsEmpty());
+    EXPECT_EQ(open.AddAlbum(), 6);   // the open model's counter was higher
+    EXPECT_EQ(open.AddPhoto(2, "x.jpg"), 41);  // the loaded model's was higher
+}
+
 TEST(AlbumManager, PhotoSequenceIsFlatAndAlbumListsFollowIt)
 {
     TAlbumManager model;

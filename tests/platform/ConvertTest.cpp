@@ -28,3 +28,23 @@ TEST(StrToInt, RefusesEverythingElseWithThePlatformText)
         }
     }
 }
+
+TEST(StrToBool, AcceptsTrueAndFalseInAnyCase)
+{
+    for (const char* text : {"True", "true", "TRUE", "tRuE"})
+        EXPECT_TRUE(StrToBool(text)) << text;
+    for (const char* text : {"False", "false", "FALSE"})
+        EXPECT_FALSE(StrToBool(text)) << text;
+}
+
+TEST(StrToBool, RefusesEverythingElseWithTheVariantText)
+{
+    for (const char* text : {"", "1", "0", "-1", "yes", "T", " True", "True ", "Truee", "maybe"}) {
+        try {
+            StrToBool(text);
+            ADD_FAILURE() << "accepted '" << text << "'";
+        } catch (const EAppError& error) {
+            EXPECT_STREQ(error.what(), "Could not convert variant of type (String) into type (Boolean)");
+        }
+    }
+}

@@ -1,0 +1,15 @@
+#pragma once
+
+#include <cstdint>
+
+// Receives a decoded picture row by row, so that a caller can scale or copy a
+// picture without holding all of it. A decoder calls Start once with the size,
+// then Row once per row from the top; a sink may throw to stop the decoding.
+class TRowSink {
+public:
+    virtual ~TRowSink() = default;
+    // The picture's size, before the first row.
+    virtual void Start(int width, int height) = 0;
+    // One row of width pixels, three bytes each (red, green, blue); valid only during the call.
+    virtual void Row(const uint8_t* pixels) = 0;
+};

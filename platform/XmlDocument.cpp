@@ -1,0 +1,322 @@
+#include "XmlDocument.h"
+
+#include "AppError.h"
+
+#include <QByteArray>
+#include <QSaveFile>
+#include <QString>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <memory>
+#include <sstream>
+
+namespace {
+
+constexpr size_t ExcerptLength = 40;
+constexpr unsigned ParseOptions = pugi::parse_default | pugi::parse_ws_pcdata_single | pugi::parse_doctype;
+
+bool IsContinuationByte(unsigned char byte)
+{
+    return (byte & 0xC0) == 0x80;
+}
+
+int LineAt(const std::string& text, size_t offset)
+{
+    int line = 1;
+    for (size_t i = 0; i < offset && i < text.size(); ++i)
+        if (text[i] == '\n')
+            ++line;
+    return line;
+}
+
+// Up to ExcerptLength bytes of the line that starts at offset, cut at a
+// character boundary (the text is valid UTF-8 wherever this is called).
+std::string ExcerptFrom(const std::string& text, size_t offset)
+{
+    if (offset >= text.size())
+        return "(end of text)";
+    size_t end = offset;
+    while (end < text.size() && end - offset < ExcerptLength && text[end] != '\n' && text[end] != '\r')
+        ++end;
+    while (end < text.size() && end > offset && IsContinuationByte(static_cast<unsigned char>(text[end])))
+        --end;
+    return text.substr(offset, end - offset);
+}
+
+// Up to ExcerptLength bytes of the line before offset: the valid text that
+// precedes a byte which cannot be shown.
+std::string ExcerptBefore(const std::string& text, size_t offset)
+{
+    size_t start = offset;
+    while (start > 0 && offset - start < ExcerptLength && text[start - 1] != '\n' && text[start - 1] != '\r')
+        --start;
+    while (start < offset && IsContinuationByte(static_cast<unsigned char>(text[start])))
+        ++start;
+    return text.substr(start, offset - start);
+}
+
+EAppError ErrorAt(const std::string& reason, int line, const std::string& place, const std::string& excerpt)
+{
+    return EAppError(FormatMessage("%s, line %d%s: %s", reason.c_str(), line, place.c_str(), excerpt.c_str()));
+}
+
+// Length of the UTF-8 sequence at text[i], or 0 when it is not a valid one
+// (overlong forms, surrogates, values above U+10FFFF and NUL included).
+size_t ValidSequenceLength(const std::string& text, size_t i)
+{
+    const auto byte = [&](size_t k) { return static_cast<unsigned char>(text[i + k]); };
+    const unsigned char lead = byte(0);
+    if (lead == 0)
+        return 0;
+    if (lead < 0x80)
+        return 1;
+    size_t length;
+    unsigned char low = 0x80, high = 0xBF;
+    if (lead >= 0xC2 && lead <= 0xDF)
+        length = 2;
+    else if (lead >= 0xE0 && lead <= 0xEF) {
+        length = 3;
+        if (lead == 0xE0)
+            low = 0xA0;
+        if (lead == 0xED)
+            high = 0x9F;
+    } else if (lead >= 0xF0 && lead <= 0xF4) {
+        length = 4;
+        if (lead == 0xF0)
+            low = 0x90;
+        if (lead == 0xF4)
+            high = 0x8F;
+    } else
+        return 0;
+    if (i + length > text.size() || byte(1) < low || byte(1) > high)
+        return 0;
+    for (size_t k = 2; k < length; ++k)
+        if (!IsContinuationByte(byte(k)))
+            return 0;
+    return length;
+}
+
+void CheckUtf8(const std::string& text, const std::string& place)
+{
+    for (size_t i = 0; i < text.size();) {
+        const size_t length = ValidSequenceLength(text, i);
+        if (length == 0) {
+            const auto bad = static_cast<unsigned char>(text[i]);
+            const std::string reason = bad == 0 ? std::string("Text contains a NUL character")
+                                                : FormatMessage("Text is not valid UTF-8 (byte 0x%02X)", bad);
+            throw ErrorAt(reason, LineAt(text, i), place, ExcerptBefore(text, i));
+        }
+        i += length;
+    }
+}
+
+void AppendUtf8(std::string& out, char32_t code)
+{
+    if (code < 0x80) {
+        out += static_cast<char>(code);
+    } else if (code < 0x800) {
+        out += static_cast<char>(0xC0 | (code >> 6));
+        out += static_cast<char>(0x80 | (code & 0x3F));
+    } else if (code < 0x10000) {
+        out += static_cast<char>(0xE0 | (code >> 12));
+        out += static_cast<char>(0x80 | ((code >> 6) & 0x3F));
+        out += static_cast<char>(0x80 | (code & 0x3F));
+    } else {
+        out += static_cast<char>(0xF0 | (code >> 18));
+        out += static_cast<char>(0x80 | ((code >> 12) & 0x3F));
+        out += static_cast<char>(0x80 | ((code >> 6) & 0x3F));
+        out += static_cast<char>(0x80 | (code & 0x3F));
+    }
+}
+
+// Strict UTF-16 (after its byte-order mark) to UTF-8: an odd number of bytes
+// or an unpaired surrogate is refused.
+std::string Utf16ToUtf8(const std::string& bytes, size_t start, bool bigEndian, const std::string& place)
+{
+    std::string out;
+    out.reserve(bytes.size());
+    const auto unit = [&](size_t i) -> char32_t {
+        const auto first = static_cast<unsigned char>(bytes[i]);
+        const auto second = static_cast<unsigned char>(bytes[i + 1]);
+        return bigEndian ? (first << 8 | second) : (second << 8 | first);
+    };
+    if ((bytes.size() - start) % 2 != 0)
+        throw ErrorAt("Text is not valid UTF-16 (odd number of bytes)", LineAt(bytes, 0), place, "(whole file)");
+    for (size_t i = start; i < bytes.size(); i += 2) {
+        char32_t code = unit(i);
+        if (code >= 0xD800 && code <= 0xDFFF) {
+            const bool paired = code <= 0xDBFF && i + 3 < bytes.size() && unit(i + 2) >= 0xDC00 && unit(i + 2) <= 0xDFFF;
+            if (!paired)
+                throw ErrorAt(FormatMessage("Text is not valid UTF-16 (unpaired surrogate 0x%04X)", static_cast<unsigned>(code)),
+                              LineAt(out, out.size()), place, ExcerptBefore(out, out.size()));
+            code = 0x10000 + ((code - 0xD800) << 10) + (unit(i + 2) - 0xDC00);
+            i += 2;
+        }
+        AppendUtf8(out, code);
+    }
+    return out;
+}
+
+// The text as valid UTF-8 without a byte-order mark.
+std::string ToUtf8(const std::string& bytes, const std::string& place)
+{
+    const auto startsWith = [&](const char* bom) { return bytes.compare(0, std::strlen(bom), bom) == 0; };
+    std::string text;
+    if (startsWith("\xFF\xFE"))
+        text = Utf16ToUtf8(bytes, 2, false, place);
+    else if (startsWith("\xFE\xFF"))
+        text = Utf16ToUtf8(bytes, 2, true, place);
+    else if (startsWith("\xEF\xBB\xBF"))
+        text = bytes.substr(3);
+    else
+        text = bytes;
+    CheckUtf8(text, place);
+    return text;
+}
+
+// Moves an offset that points at a tag's name back to its "<" or "</", so
+// the excerpt shows the markup as it stands in the file.
+size_t MarkupStart(const std::string& text, size_t offset)
+{
+    if (offset >= 2 && offset <= text.size() && text.compare(offset - 2, 2, "</") == 0)
+        return offset - 2;
+    if (offset >= 1 && offset <= text.size() && text[offset - 1] == '<')
+        return offset - 1;
+    return offset;
+}
+
+struct FileCloser {
+    void operator()(std::FILE* file) const { std::fclose(file); }
+};
+
+std::string ReadFileBounded(const std::string& fileName, size_t limit)
+{
+    std::unique_ptr<std::FILE, FileCloser> file(std::fopen(fileName.c_str(), "rb"));
+    if (!file)
+        throw EAppError(FormatMessage("Cannot open file \"%s\". %s", fileName.c_str(), std::strerror(errno)));
+    std::string bytes;
+    char buffer[65536];
+    size_t got;
+    while ((got = std::fread(buffer, 1, sizeof buffer, file.get())) > 0) {
+        bytes.append(buffer, got);
+        if (bytes.size() > limit)
+            throw EAppError(FormatMessage("File \"%s\" is larger than %zu MB", fileName.c_str(), limit / (1024 * 1024)));
+    }
+    if (std::ferror(file.get()))
+        throw EAppError(FormatMessage("Cannot open file \"%s\". %s", fileName.c_str(), std::strerror(errno)));
+    return bytes;
+}
+
+} // namespace
+
+pugi::xml_node TXmlDocument::New(const char* rootName)
+{
+    doc_.reset();
+    pugi::xml_node declaration = doc_.append_child(pugi::node_declaration);
+    declaration.append_attribute("version") = "1.0";
+    declaration.append_attribute("encoding") = "UTF-8";
+    return doc_.append_child(rootName);
+}
+
+pugi::xml_node TXmlDocument::Root() const
+{
+    return doc_.document_element();
+}
+
+void TXmlDocument::LoadFromText(const std::string& bytes)
+{
+    doc_.reset();
+    Parse(ToUtf8(bytes, ""), "");
+}
+
+void TXmlDocument::LoadFromFile(const std::string& fileName)
+{
+    doc_.reset();
+    const std::string place = FormatMessage(" of \"%s\"", fileName.c_str());
+    Parse(ToUtf8(ReadFileBounded(fileName, MaxFileSize), place), place);
+}
+
+void TXmlDocument::Parse(const std::string& utf8, const std::string& place)
+{
+    const pugi::xml_parse_result result = doc_.load_buffer(utf8.data(), utf8.size(), ParseOptions, pugi::encoding_utf8);
+    try {
+        if (!result) {
+            const size_t offset = MarkupStart(utf8, static_cast<size_t>(result.offset));
+            throw ErrorAt(result.description(), LineAt(utf8, offset), place, ExcerptFrom(utf8, offset));
+        }
+        CheckNoEntityDeclarations(utf8, place);
+        CheckDepth(utf8, place);
+    } catch (...) {
+        doc_.reset();
+        throw;
+    }
+}
+
+void TXmlDocument::CheckNoEntityDeclarations(const std::string& utf8, const std::string& place) const
+{
+    for (pugi::xml_node node = doc_.first_child(); node; node = node.next_sibling()) {
+        if (node.type() == pugi::node_doctype && std::strstr(node.value(), "<!ENTITY")) {
+            const size_t offset = utf8.find("<!DOCTYPE");
+            throw ErrorAt("Entity declarations are not supported", LineAt(utf8, offset), place, ExcerptFrom(utf8, offset));
+        }
+    }
+}
+
+// A walk without recursion, so the check itself cannot overflow the stack.
+void TXmlDocument::CheckDepth(const std::string& utf8, const std::string& place) const
+{
+    int depth = 0;
+    pugi::xml_node node = doc_.first_child();
+    while (node) {
+        if (node.first_child()) {
+            node = node.first_child();
+            if (++depth > MaxDepth) {
+                const size_t offset = MarkupStart(utf8, static_cast<size_t>(std::max<ptrdiff_t>(node.offset_debug(), 0)));
+                throw ErrorAt(FormatMessage("Elements are nested more than %d levels deep", MaxDepth),
+                              LineAt(utf8, offset), place, ExcerptFrom(utf8, offset));
+            }
+            continue;
+        }
+        while (node && !node.next_sibling()) {
+            node = node.parent();
+            --depth;
+        }
+        if (node)
+            node = node.next_sibling();
+    }
+}
+
+std::string TXmlDocument::SaveToText() const
+{
+    std::ostringstream stream;
+    doc_.save(stream, "  ", pugi::format_indent, pugi::encoding_utf8);
+    std::string text = stream.str();
+    CheckUtf8(text, "");
+    return text;
+}
+
+void TXmlDocument::SaveToFile(const std::string& fileName) const
+{
+    const auto fail = [&](const std::string& reason) {
+        return EAppError(FormatMessage("Cannot create file \"%s\". %s", fileName.c_str(), reason.c_str()));
+    };
+    std::string text;
+    try {
+        text = SaveToText();
+    } catch (const EAppError& error) {
+        throw fail(error.what());
+    }
+    QSaveFile file(QString::fromStdString(fileName));
+    if (!file.open(QIODevice::WriteOnly))
+        throw fail(file.errorString().toStdString());
+    if (file.write(text.data(), static_cast<qint64>(text.size())) != static_cast<qint64>(text.size())) {
+        const std::string reason = file.errorString().toStdString();
+        file.cancelWriting();
+        throw fail(reason);
+    }
+    if (!file.commit())
+        throw fail(file.errorString().toStdString());
+}

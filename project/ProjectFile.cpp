@@ -1,0 +1,114 @@
+#include "ProjectFile.h"
+
+#include "Convert.h"
+#include "XmlDocument.h"
+
+namespace {
+
+void AddTextElement(pugi::xml_node parent, const char* name, const std::string& text)
+{
+    parent.append_child(name).text().set(text.c_str());
+}
+
+void AddBuildSettings(pugi::xml_node project, const TBuildSettings& settings)
+{
+    pugi::xml_node build = project.append_child("tabBuild");
+    AddTextElement(build, "galleryTitle", settings.GalleryTitle);
+    AddTextElement(build, "outputPath", settings.OutputPath);
+    AddTextElement(build, "previewAfterBuild", settings.PreviewAfterBuild ? "True" : "False");
+}
+
+void AddAlbums(pugi::xml_node parent, const TAlbumManager& albums)
+{
+    pugi::xml_node list = parent.append_child("albums");
+    for (const std::string& id : albums.GetAlbumIds()) {
+        const TAlbumInfo* album = albums.FindAlbumById(StrToInt(id));
+        pugi::xml_node node = list.append_child("Album");
+        node.append_attribute("id") = IntToStr(album->Id).c_str();
+        node.append_attribute("title") = album->Title.c_str();
+        node.append_attribute("amount") = IntToStr(album->PhotoCount).c_str();
+        node.append_attribute("desc") = album->Description.c_str();
+    }
+}
+
+void AddPhotos(pugi::xml_node parent, const TAlbumManager& albums)
+{
+    pugi::xml_node list = parent.append_child("photos");
+    for (const std::string& id : albums.GetPhotoIds()) {
+        const TPhotoInfo* photo = albums.FindPhotoById(StrToInt(id));
+        pugi::xml_node node = list.append_child("photo");
+        node.append_attribute("id") = IntToStr(photo->Id).c_str();
+        node.append_attribute("title") = photo->Title.c_str();
+        node.append_attribute("fileName") = photo->FileName.c_str();
+        node.append_attribute("albumId") = IntToStr(photo->AlbumId).c_str();
+    }
+}
+
+int32_t IntAttribute(pugi::xml_node node, const char* name)
+{
+    return StrToInt(node.attribute(name).value());
+}
+
+void ReadBuildSettings(pugi::xml_node project, TBuildSettings& settings)
+{
+    const pugi::xml_node build = project.child("tabBuild");
+    settings.GalleryTitle = build.child_value("galleryTitle");
+    settings.OutputPath = build.child_value("outputPath");
+    settings.PreviewAfterBuild = StrToBool(build.child_value("previewAfterBuild"));
+}
+
+// Every element child in document order, whatever its name; blank text between
+// elements is not an album or a photo.
+template <typename ReadRecord>
+void ForEachElement(pugi::xml_node list, ReadRecord readRecord)
+{
+    for (pugi::xml_node node : list.children())
+        if (node.type() == pugi::node_element)
+            readRecord(node);
+}
+
+TAlbumManager ReadAlbumsAndPhotos(pugi::xml_node project)
+{
+    TAlbumManager loaded;
+    const pugi::xml_node editAlbums = project.child("tabEditAlbums");
+    ForEachElement(editAlbums.child("albums"), [&](pugi::xml_node node) {
+        auto album = std::make_unique<TAlbumInfo>();
+        album->Id = IntAttribute(node, "id");
+        album->Title = node.attribute("title").value();
+        album->PhotoCount = IntAttribute(node, "amount");
+        album->Description = node.attribute("desc").value();
+        loaded.AppendAlbum(std::move(album));
+    });
+    ForEachElement(editAlbums.child("photos"), [&](pugi::xml_node node) {
+        auto photo = std::make_unique<TPhotoInfo>();
+        photo->Id = IntAttribute(node, "id");
+        photo->Title = node.attribute("title").value();
+        photo->FileName = node.attribute("fileName").value();
+        photo->AlbumId = IntAttribute(node, "albumId");
+        loaded.AppendPhoto(std::move(photo));
+    });
+    return loaded;
+}
+
+} // namespace
+
+void SaveProjectFile(const std::string& fileName, const TAlbumManager& albums, const TBuildSettings& settings)
+{
+    TXmlDocument document;
+    pugi::xml_node project = document.New("PictavoBuilder").append_child("Project");
+    AddTextElement(project.append_child("tabTheme"), "themeIndex", "1");
+    AddBuildSettings(project, settings);
+    pugi::xml_node editAlbums = project.append_child("tabEditAlbums");
+    AddAlbums(editAlbums, albums);
+    AddPhotos(editAlbums, albums);
+    document.SaveToFile(fileName);
+}
+
+void LoadProjectFile(const std::string& fileName, TAlbumManager& albums, TBuildSettings& settings)
+{
+    TXmlDocument document;
+    document.LoadFromFile(fileName);
+    const pugi::xml_node project = document.Root().child("Project");
+    ReadBuildSettings(project, settings);
+    albums = ReadAlbumsAndPhotos(project);
+}

@@ -1,0 +1,31 @@
+#pragma once
+
+#include "AlbumManager.h"
+
+#include <string>
+
+// The three values a project carries besides the album model.
+struct TBuildSettings {
+    std::string GalleryTitle;
+    std::string OutputPath;
+    bool PreviewAfterBuild = false;
+};
+
+// Writes the settings and every album and photo to fileName (root element
+// PictavoBuilder), replacing an existing file only once the new one is
+// complete on disk. Throws "Cannot create file "%s". %s"; the old file is then intact.
+void SaveProjectFile(const std::string& fileName, const TAlbumManager& albums, const TBuildSettings& settings);
+
+// Reads fileName. The gallery title, the output path and then the preview
+// choice are set in settings as they are read; the albums and photos are read
+// into a new model that replaces the content of albums only when the whole
+// file was read (its id counters never go down). Missing elements and text
+// attributes read as empty texts. Throws EAppError, leaving albums untouched:
+//   - the reader's message for a missing, unreadable or malformed file
+//     (settings untouched too);
+//   - "Could not convert variant of type (String) into type (Boolean)" when
+//     previewAfterBuild is not "True" or "False" in any case (numbers are not
+//     accepted); the title and the output path are already set;
+//   - "'%s' is not a valid integer value" for an id, amount or albumId that is
+//     missing, empty, not decimal or outside 32 bits; all settings are set.
+void LoadProjectFile(const std::string& fileName, TAlbumManager& albums, TBuildSettings& settings);

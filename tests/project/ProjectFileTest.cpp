@@ -1,0 +1,255 @@
+#include "AppError.h"
+#include "ProjectFile.h"
+
+#include <QTemporaryDir>
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+using ::testing::ElementsAre;
+using ::testing::IsEmpty;
+using ::testing::StartsWith;
+
+namespace {
+
+std::string ReadBytes(const std::string& fileName)
+{
+    std::ifstream in(fileName, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+void WriteBytes(const std::string& fileName, const std::string& bytes)
+{
+    std::ofstream(fileName, std::ios::binary) << bytes;
+}
+
+// Everything a project file carries, as one comparable text per record.
+std::vector<std::string> Records(const TAlbumManager& albums)
+{
+    std::vector<std::string> records;
+    for (const std::string& id : albums.GetAlbumIds()) {
+        const TAlbumInfo* a = albums.FindAlbumById(std::stoi(id));
+        records.push_back("album " + id + "|" + a->Title + "|" + std::to_string(a->PhotoCount) + "|" + a->Description);
+    }
+    for (const std::string& id : albums.GetPhotoIds()) {
+        const TPhotoInfo* p = albums.FindPhotoById(std::stoi(id));
+        records.push_back("photo " + id + "|" + p->Title + "|" + p->FileName + "|" + std::to_string(p->AlbumId));
+    }
+    return records;
+}
+
+const char* const WorkedExample = R"(<?xml version="1.0" encoding="UTF-8"?>
+<PictavoBuilder>
+  <Project>
+    <tabTheme>
+      <themeIndex>1</themeIndex>
+    </tabTheme>
+    <tabBuild>
+      <galleryTitle>Holiday 2006</galleryTitle>
+      <outputPath>c:\Galleries\</outputPath>
+      <previewAfterBuild>True</previewAfterBuild>
+    </tabBuild>
+    <tabEditAlbums>
+      <albums>
+        <Album id="1" title="Holiday" amount="2" desc="Summer 2006" />
+      </albums>
+      <photos>
+        <photo id="1" title="Beach" fileName="c:\pics\beach.jpg" albumId="1" />
+        <photo id="2" title="" fileName="c:\pics\dunes.jpg" albumId="1" />
+      </photos>
+    </tabEditAlbums>
+  </Project>
+</PictavoBuilder>
+)";
+
+class ProjectFile : public ::testing::Test {
+protected:
+    // A project whose records and settings differ from everything the tests load.
+    void OpenSomeProject()
+    {
+        open.AddAlbum();
+        open.AddPhoto(1, "open.jpg");
+        settings = {"open title", "open path", false};
+    }
+
+    std::string LoadError(const std::string& bytes)
+    {
+        WriteBytes(fileName, bytes);
+        try {
+            LoadProjectFile(fileName, open, settings);
+        } catch (const EAppError& error) {
+            return error.what();
+        }
+        return "(loaded)";
+    }
+
+    QTemporaryDir folder;
+    std::string fileName = folder.path().toStdString() + "/Holiday.pvj";
+    TAlbumManager open;
+    TBuildSettings settings;
+};
+
+} // namespace
+
+TEST_F(ProjectFile, WorkedExampleGivesTheseBytes)
+{
+    TAlbumManager albums;
+    TAlbumInfo* album = albums.FindAlbumById(albums.AddAlbum());
+    album->Title = "Holiday";
+    album->PhotoCount = 2;
+    album->Description = "Summer 2006";
+    albums.FindPhotoById(albums.AddPhoto(1, "c:\\pics\\beach.jpg"))->Title = "Beach";
+    albums.AddPhoto(1, "c:\\pics\\dunes.jpg");
+
+    SaveProjectFile(fileName, albums, {"Holiday 2006", "c:\\Galleries\\", true});
+    EXPECT_EQ(ReadBytes(fileName), WorkedExample);
+}
+
+TEST_F(ProjectFile, LoadingTheWorkedExampleReplacesModelAndSettings)
+{
+    OpenSomeProject();
+    WriteBytes(fileName, WorkedExample);
+    LoadProjectFile(fileName, open, settings);
+    EXPECT_EQ(settings.GalleryTitle, "Holiday 2006");
+    EXPECT_EQ(settings.OutputPath, "c:\\Galleries\\");
+    EXPECT_TRUE(settings.PreviewAfterBuild);
+    EXPECT_THAT(Records(open), ElementsAre("album 1|Holiday|2|Summer 2006", "photo 1|Beach|c:\\pics\\beach.jpg|1",
+                                           "photo 2||c:\\pics\\dunes.jpg|1"));
+    // The open model had handed out album 1 and photo 1; new ids stay unique.
+    EXPECT_EQ(open.AddAlbum(), 2);
+    EXPECT_EQ(open.AddPhoto(1, "new.jpg"), 3);
+}
+
+TEST_F(ProjectFile, SaveThenLoadInAFreshModelGivesTheSameProject)
+{
+    TAlbumManager albums;
+    for (int i = 0; i < 4; ++i)
+        albums.AddAlbum();
+    albums.DeleteAlbum(1);  // ids need not start at 1 or be contiguous
+    albums.FindAlbumById(2)->Title = "Tom & Jerry's <\"best\">";
+    albums.FindAlbumById(2)->Description = "two\nlines, \xC3\xA9t\xC3\xA9";
+    albums.FindAlbumById(3)->PhotoCount = 7;
+    albums.AddPhoto(3, "/photos/a b/caf\xC3\xA9 #1?.jpg");
+    albums.AddPhoto(2, "/photos/<x>&y.bmp");
+    albums.AddPhoto(3, "");
+    albums.AddPhoto(99, "/photos/orphan.jpg");  // names no album; kept all the same
+    albums.FindPhotoById(2)->Title = "  spaced  ";
+    const TBuildSettings saved{"  \xE5\x86\x99 & <co>  ", "/out/a&b/", false};
+
+    SaveProjectFile(fileName, albums, saved);
+    TAlbumManager loaded;
+    TBuildSettings settings{"x", "y", true};
+    LoadProjectFile(fileName, loaded, settings);
+
+    EXPECT_EQ(Records(loaded), Records(albums));
+    EXPECT_EQ(settings.GalleryTitle, saved.GalleryTitle);
+    EXPECT_EQ(settings.OutputPath, saved.OutputPath);
+    EXPECT_FALSE(settings.PreviewAfterBuild);
+    EXPECT_EQ(loaded.AddAlbum(), 5);
+    EXPECT_EQ(loaded.AddPhoto(2, "z.jpg"), 5);
+}
+
+TEST_F(ProjectFile, EmptySettingsAndNoAlbumsRoundTrip)
+{
+    SaveProjectFile(fileName, TAlbumManager(), {"", "", false});
+    EXPECT_THAT(ReadBytes(fileName), ::testing::HasSubstr("<galleryTitle></galleryTitle>"));
+    OpenSomeProject();
+    LoadProjectFile(fileName, open, settings);
+    EXPECT_EQ(settings.GalleryTitle, "");
+    EXPECT_EQ(settings.OutputPath, "");
+    EXPECT_THAT(open.GetAlbumIds(), IsEmpty());
+    EXPECT_THAT(open.GetPhotoIds(), IsEmpty());
+}
+
+TEST_F(ProjectFile, ReadsRecordsWhateverTheirElementNamesAndLayout)
+{
+    OpenSomeProject();
+    EXPECT_EQ(LoadError("<Other><Project><tabBuild><previewAfterBuild>false</previewAfterBuild></tabBuild>"
+                        "<tabEditAlbums><albums> <a id='5' amount='0'/><!-- note --><b id='6' amount='1' title='B'/>"
+                        "</albums><photos><p id='3' albumId='6'/></photos></tabEditAlbums></Project></Other>"),
+              "(loaded)");
+    EXPECT_THAT(Records(open), ElementsAre("album 5||0|", "album 6|B|1|", "photo 3|||6"));
+}
+
+TEST_F(ProjectFile, BadValuesStopTheLoadAndLeaveTheOpenModel)
+{
+    const auto project = [](const std::string& preview, const std::string& records) {
+        return "<PictavoBuilder><Project><tabBuild><galleryTitle>New</galleryTitle><outputPath>/new/</outputPath>"
+               "<previewAfterBuild>" + preview + "</previewAfterBuild></tabBuild><tabEditAlbums>" + records +
+               "</tabEditAlbums></Project></PictavoBuilder>";
+    };
+    const std::string goodAlbum = "<albums><Album id='1' amount='0'/></albums>";
+    const struct {
+        const char* name;
+        std::string content;
+        std::string message;
+        const char* title;  // the gallery title afterwards
+        bool preview;       // the preview choice afterwards
+    } cases[] = {
+        {"preview not Boolean", project("yes", goodAlbum),
+         "Could not convert variant of type (String) into type (Boolean)", "New", false},
+        {"preview a number", project("1", goodAlbum),
+         "Could not convert variant of type (String) into type (Boolean)", "New", false},
+        {"preview missing: a colour file", "<theme menuForeColor='0x000000'/>",
+         "Could not convert variant of type (String) into type (Boolean)", "", false},
+        {"album id not a number", project("True", "<albums><Album id='1' amount='0'/><Album id='x2' amount='0'/></albums>"),
+         "'x2' is not a valid integer value", "New", true},
+        {"amount missing", project("True", "<albums><Album id='1'/></albums>"),
+         "'' is not a valid integer value", "New", true},
+        {"photo id beyond 32 bits", project("True", goodAlbum + "<photos><photo id='99999999999' albumId='1'/></photos>"),
+         "'99999999999' is not a valid integer value", "New", true},
+        {"albumId with blanks", project("True", goodAlbum + "<photos><photo id='1' albumId=' 1'/></photos>"),
+         "' 1' is not a valid integer value", "New", true},
+    };
+    for (const auto& c : cases) {
+        open = TAlbumManager();
+        OpenSomeProject();
+        const auto before = Records(open);
+        EXPECT_EQ(LoadError(c.content), c.message) << c.name;
+        EXPECT_EQ(Records(open), before) << c.name;
+        EXPECT_EQ(settings.GalleryTitle, c.title) << c.name;
+        EXPECT_EQ(settings.PreviewAfterBuild, c.preview) << c.name;
+    }
+}
+
+TEST_F(ProjectFile, UnreadableFilesChangeNothing)
+{
+    OpenSomeProject();
+    const auto before = Records(open);
+    const struct {
+        const char* name;
+        std::string content;
+        std::string message;
+    } cases[] = {
+        {"not well-formed", "<PictavoBuilder>\n<Project>\n</PictavoBuilder>",
+         "Start-end tags mismatch, line 3 of \"" + fileName + "\": </PictavoBuilder>"},
+        {"invalid UTF-8", "<PictavoBuilder><Project><tabBuild><galleryTitle>Caf\xE9</galleryTitle>",
+         "Text is not valid UTF-8 (byte 0xE9), line 1 of \"" + fileName + "\": " +
+             "der><Project><tabBuild><galleryTitle>Caf"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(LoadError(c.content), c.message) << c.name;
+        EXPECT_EQ(Records(open), before) << c.name;
+        EXPECT_EQ(settings.GalleryTitle, "open title") << c.name;
+    }
+    EXPECT_THROW(LoadProjectFile(fileName + ".missing", open, settings), EAppError);
+    EXPECT_EQ(Records(open), before);
+    EXPECT_EQ(settings.GalleryTitle, "open title");
+}
+
+TEST_F(ProjectFile, FailedSaveKeepsTheOldFile)
+{
+    SaveProjectFile(fileName, TAlbumManager(), {"old", "", false});
+    const std::string old = ReadBytes(fileName);
+    TAlbumManager albums;
+    albums.FindAlbumById(albums.AddAlbum())->Title = "Caf\xE9";  // not UTF-8: refused
+    try {
+        SaveProjectFile(fileName, albums, {"new", "", false});
+        FAIL() << "saved invalid UTF-8";
+    } catch (const EAppError& error) {
+        EXPECT_THAT(error.what(), StartsWith("Cannot create file \"" + fileName + "\". Text is not valid UTF-8"));
+    }
+    EXPECT_EQ(ReadBytes(fileName), old);
+}

@@ -1,0 +1,154 @@
+#include "AppError.h"
+#include "GalleryDescriptor.h"
+#include "XmlDocument.h"
+
+#include <QTemporaryDir>
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+using ::testing::StartsWith;
+
+namespace {
+
+std::string ReadBytes(const std::string& fileName)
+{
+    std::ifstream in(fileName, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+class GalleryDescriptor : public ::testing::Test {
+protected:
+    std::string Write(const TAlbumManager& albums, const TThemeInfo& theme = DefaultThemeInfo())
+    {
+        WriteGalleryDescriptor(albums, theme, buildFolder);
+        return ReadBytes(buildFolder + "images.xml");
+    }
+
+    // The descriptor read back, for the values rather than the bytes.
+    pugi::xml_node ReadBack(const TAlbumManager& albums, const TThemeInfo& theme = DefaultThemeInfo())
+    {
+        WriteGalleryDescriptor(albums, theme, buildFolder);
+        document.LoadFromFile(buildFolder + "images.xml");
+        return document.Root();
+    }
+
+    static void SetAlbum(TAlbumManager& albums, int32_t id, const std::string& title, const std::string& desc)
+    {
+        albums.FindAlbumById(id)->Title = title;
+        albums.FindAlbumById(id)->Description = desc;
+    }
+
+    QTemporaryDir folder;
+    std::string buildFolder = folder.path().toStdString() + "/";
+    TXmlDocument document;
+};
+
+} // namespace
+
+TEST_F(GalleryDescriptor, WorkedExampleGivesTheseBytes)
+{
+    TAlbumManager albums;
+    const int32_t holiday = albums.AddAlbum();
+    const int32_t home = albums.AddAlbum();
+    SetAlbum(albums, holiday, "Holiday", "Summer 2006");
+    SetAlbum(albums, home, "Home", "");
+    albums.FindPhotoById(albums.AddPhoto(holiday, "/pics/beach.jpg"))->Title = "Beach";
+    albums.AddPhoto(holiday, "/pics/dunes.jpg");
+    albums.FindPhotoById(albums.AddPhoto(home, "/pics/cat.bmp"))->Title = "Cat";
+
+    EXPECT_EQ(Write(albums), R"(<?xml version="1.0" encoding="UTF-8"?>
+<Gallery>
+  <images>
+    <pic>
+      <image url="images/0.jpg" albumId="1" />
+      <thumbImage url="images/0_s.jpg" />
+      <caption content="Beach" />
+    </pic>
+    <pic>
+      <image url="images/1.jpg" albumId="1" />
+      <thumbImage url="images/1_s.jpg" />
+      <caption content="" />
+    </pic>
+    <pic>
+      <image url="images/2.jpg" albumId="2" />
+      <thumbImage url="images/2_s.jpg" />
+      <caption content="Cat" />
+    </pic>
+  </images>
+  <Albums>
+    <Album id="1" thumbImage="images/0_s.jpg" backgroundMusic="loop.mp3" title="Holiday" desc="Summer 2006" />
+    <Album id="2" thumbImage="images/2_s.jpg" backgroundMusic="loop.mp3" title="Home" desc="" />
+  </Albums>
+  <Theme menuForeColor="0xFFFFFF" menuBackColor="0xFFFFFF" generalFontForeColor="0xFFFFFF" imageNORangeColor="0xFFFFFF" menuForeFontColor="0xFFFFFF" />
+</Gallery>
+)");
+}
+
+TEST_F(GalleryDescriptor, EmptyModelStillGivesAllThreeParts)
+{
+    EXPECT_EQ(Write(TAlbumManager(), {"1", "2", "", "4", "5"}), R"(<?xml version="1.0" encoding="UTF-8"?>
+<Gallery>
+  <images />
+  <Albums />
+  <Theme menuForeColor="1" menuBackColor="2" generalFontForeColor="" imageNORangeColor="4" menuForeFontColor="5" />
+</Gallery>
+)");
+}
+
+TEST_F(GalleryDescriptor, PicturesFollowThePhotoSequenceAndAlbumsPointAtTheirFirstPhotosPosition)
+{
+    TAlbumManager albums;
+    albums.AddAlbum();
+    albums.AddAlbum();
+    albums.AddAlbum();
+    albums.AddPhoto(2, "a.jpg");
+    albums.AddPhoto(1, "b.jpg");
+    albums.AddPhoto(2, "c.jpg");
+    albums.DeletePhoto(1);  // positions, not photo ids, number the files
+    albums.AddPhoto(2, "d.jpg");
+
+    const pugi::xml_node gallery = ReadBack(albums);
+    std::vector<std::string> pictures;
+    for (pugi::xml_node pic : gallery.child("images").children("pic"))
+        pictures.push_back(std::string(pic.child("image").attribute("url").value()) + " " +
+                           pic.child("image").attribute("albumId").value() + " " +
+                           pic.child("thumbImage").attribute("url").value());
+    EXPECT_THAT(pictures, ::testing::ElementsAre("images/0.jpg 1 images/0_s.jpg", "images/1.jpg 2 images/1_s.jpg",
+                                                 "images/2.jpg 2 images/2_s.jpg"));
+    std::vector<std::string> thumbs;
+    for (pugi::xml_node album : gallery.child("Albums").children("Album"))
+        thumbs.push_back(std::string(album.attribute("id").value()) + " " + album.attribute("thumbImage").value() +
+                         " " + album.attribute("backgroundMusic").value());
+    EXPECT_THAT(thumbs, ::testing::ElementsAre("1 images/0_s.jpg loop.mp3", "2 images/1_s.jpg loop.mp3",
+                                               "3 images/_s.jpg loop.mp3"));
+}
+
+TEST_F(GalleryDescriptor, TextsWithMarkupAndNonAsciiLettersComeBackUnchanged)
+{
+    const std::string title = "Tom & Jerry <\"best\"> 'of' \xC3\xA9t\xC3\xA9 \xE5\x86\x99\xE7\x9C\x9F";
+    const std::string desc = "line one\nline two\twith tab";
+    TAlbumManager albums;
+    SetAlbum(albums, albums.AddAlbum(), title, desc);
+    albums.FindPhotoById(albums.AddPhoto(1, "x.jpg"))->Title = title;
+
+    const pugi::xml_node gallery = ReadBack(albums, {"&", "<", "\"", "\xC3\xA9", ""});
+    EXPECT_EQ(gallery.child("images").child("pic").child("caption").attribute("content").value(), title);
+    EXPECT_EQ(gallery.child("Albums").child("Album").attribute("title").value(), title);
+    EXPECT_EQ(gallery.child("Albums").child("Album").attribute("desc").value(), desc);
+    EXPECT_STREQ(gallery.child("Theme").attribute("menuBackColor").value(), "<");
+    EXPECT_STREQ(gallery.child("Theme").attribute("imageNORangeColor").value(), "\xC3\xA9");
+}
+
+TEST_F(GalleryDescriptor, UnwritableFolderStopsWithTheFileNamed)
+{
+    buildFolder += "missing/";
+    try {
+        Write(TAlbumManager());
+        FAIL() << "wrote into a missing folder";
+    } catch (const EAppError& error) {
+        EXPECT_THAT(error.what(), StartsWith("Cannot create file \"" + buildFolder + "images.xml\". "));
+    }
+}

@@ -1,0 +1,65 @@
+#pragma once
+
+#include "Bitmap.h"
+
+#include <cstdint>
+#include <vector>
+
+// Size of a picture of width x height scaled into a box. Inside the box (both
+// sides at most the box's) the size stays and copy is true. Otherwise, keeping
+// the aspect, the relatively wider side takes the box's and the other is
+// scaled with truncation; without it the size is the box. A side that would
+// be 0 becomes 1.
+struct TScaledSize {
+    int width = 0;
+    int height = 0;
+    bool copy = false;
+};
+TScaledSize ScaledSize(int width, int height, uint16_t boxWidth, uint16_t boxHeight, bool keepAspect);
+
+// Scales a picture into a box by area averaging and sharpens the result,
+// consuming the source one row at a time from the top, so that a picture can be
+// scaled while it is being decoded. Holds one row of column sums and the
+// target, never the source.
+//
+// Each target pixel averages the block of source pixels between truncated
+// multiples of the single-precision ratios source / target (multiplied out at
+// extended precision): channel = (sum * (65535 div n)) >> 16 for a block of n
+// pixels (a white block of 4 gives 254). Blocks of more than 65535 pixels,
+// where that reciprocal would be 0 and the picture black, use a 32-bit
+// reciprocal instead. Where the target is larger than the source on one axis,
+// a block that covers no source column or row takes the one it lies in.
+// Targets at least 3 rows high are then sharpened in place: inner pixels
+// become (12 * own - the four diagonal neighbours) / 8, clamped, row by row
+// from the top. A picture inside the box is copied unchanged.
+class TAreaScaler {
+public:
+    TAreaScaler(int sourceWidth, int sourceHeight, uint16_t boxWidth, uint16_t boxHeight, bool keepAspect);
+
+    // Takes the next source row (sourceWidth pixels, red, green, blue).
+    void AddRow(const uint8_t* pixels);
+    // The scaled picture, once every source row has been added; the scaler is spent afterwards.
+    TBitmap TakeResult();
+
+private:
+    // The source columns (or rows) one target column (or row) covers.
+    struct TSpan {
+        int start;
+        int count;
+        bool operator==(const TSpan&) const = default;
+    };
+    static std::vector<TSpan> Spans(int sourceSize, int targetSize);
+
+    void Accumulate(const uint8_t* pixels);
+    void WriteTargetRows();
+    void Sharpen();
+
+    int FSourceWidth;
+    bool FCopy;
+    TBitmap FTarget;
+    std::vector<TSpan> FColumns;
+    std::vector<TSpan> FRows;
+    std::vector<uint32_t> FColumnSums;
+    int FNextSourceRow = 0;
+    int FNextTargetRow = 0;
+};

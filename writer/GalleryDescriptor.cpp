@@ -1,0 +1,75 @@
+#include "GalleryDescriptor.h"
+
+#include "Convert.h"
+#include "XmlDocument.h"
+
+namespace {
+
+// "images/" + k + suffix: the picture files are numbered by export position.
+std::string ImagePath(const std::string& position, const char* suffix)
+{
+    return "images/" + position + suffix;
+}
+
+// Position of the album's first photo as text; empty when it has none.
+std::string FirstPhotoPosition(const TAlbumManager& albums, int32_t albumId, int photoCount)
+{
+    for (int k = 0; k < photoCount; ++k)
+        if (albums.GetPhotoAlbumId(k) == albumId)
+            return IntToStr(k);
+    return "";
+}
+
+void AddImages(pugi::xml_node gallery, const TAlbumManager& albums)
+{
+    pugi::xml_node images = gallery.append_child("images");
+    const TStringList photoIds = albums.GetPhotoIds();
+    for (size_t k = 0; k < photoIds.size(); ++k) {
+        const TPhotoInfo* photo = albums.FindPhotoById(StrToInt(photoIds[k]));
+        const std::string position = IntToStr(static_cast<int64_t>(k));
+        pugi::xml_node pic = images.append_child("pic");
+        pugi::xml_node image = pic.append_child("image");
+        image.append_attribute("url") = ImagePath(position, ".jpg").c_str();
+        image.append_attribute("albumId") = IntToStr(albums.GetPhotoAlbumId(static_cast<int>(k))).c_str();
+        pic.append_child("thumbImage").append_attribute("url") = ImagePath(position, "_s.jpg").c_str();
+        pic.append_child("caption").append_attribute("content") = photo->Title.c_str();
+    }
+}
+
+void AddAlbums(pugi::xml_node gallery, const TAlbumManager& albums)
+{
+    pugi::xml_node list = gallery.append_child("Albums");
+    const int photoCount = static_cast<int>(albums.GetPhotoIds().size());
+    for (const std::string& id : albums.GetAlbumIds()) {
+        const TAlbumInfo* album = albums.FindAlbumById(StrToInt(id));
+        pugi::xml_node node = list.append_child("Album");
+        node.append_attribute("id") = id.c_str();
+        node.append_attribute("thumbImage") =
+            ImagePath(FirstPhotoPosition(albums, album->Id, photoCount), "_s.jpg").c_str();
+        node.append_attribute("backgroundMusic") = "loop.mp3";
+        node.append_attribute("title") = album->Title.c_str();
+        node.append_attribute("desc") = album->Description.c_str();
+    }
+}
+
+void AddTheme(pugi::xml_node gallery, const TThemeInfo& theme)
+{
+    pugi::xml_node node = gallery.append_child("Theme");
+    node.append_attribute("menuForeColor") = theme.menuForeColor.c_str();
+    node.append_attribute("menuBackColor") = theme.menuBackColor.c_str();
+    node.append_attribute("generalFontForeColor") = theme.generalFontForeColor.c_str();
+    node.append_attribute("imageNORangeColor") = theme.imageNORangeColor.c_str();
+    node.append_attribute("menuForeFontColor") = theme.menuForeFontColor.c_str();
+}
+
+} // namespace
+
+void WriteGalleryDescriptor(const TAlbumManager& albums, const TThemeInfo& theme, const std::string& buildFolder)
+{
+    TXmlDocument document;
+    pugi::xml_node gallery = document.New("Gallery");
+    AddImages(gallery, albums);
+    AddAlbums(gallery, albums);
+    AddTheme(gallery, theme);
+    document.SaveToFile(buildFolder + "images.xml");
+}
