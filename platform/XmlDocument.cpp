@@ -1,10 +1,7 @@
 #include "XmlDocument.h"
 
 #include "AppError.h"
-
-#include <QByteArray>
-#include <QSaveFile>
-#include <QString>
+#include "SaveFile.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -300,23 +297,11 @@ std::string TXmlDocument::SaveToText() const
 
 void TXmlDocument::SaveToFile(const std::string& fileName) const
 {
-    const auto fail = [&](const std::string& reason) {
-        return EAppError(FormatMessage("Cannot create file \"%s\". %s", fileName.c_str(), reason.c_str()));
-    };
     std::string text;
     try {
         text = SaveToText();
     } catch (const EAppError& error) {
-        throw fail(error.what());
+        throw EAppError(FormatMessage("Cannot create file \"%s\". %s", fileName.c_str(), error.what()));
     }
-    QSaveFile file(QString::fromStdString(fileName));
-    if (!file.open(QIODevice::WriteOnly))
-        throw fail(file.errorString().toStdString());
-    if (file.write(text.data(), static_cast<qint64>(text.size())) != static_cast<qint64>(text.size())) {
-        const std::string reason = file.errorString().toStdString();
-        file.cancelWriting();
-        throw fail(reason);
-    }
-    if (!file.commit())
-        throw fail(file.errorString().toStdString());
+    SaveBytesToFile(fileName, text);
 }
