@@ -1,4 +1,4 @@
-"""Headless Chromium, a local web server and hand-made galleries for the browser tests."""
+"""Headless Chromium, a local web server, source photos and projects for the browser tests."""
 
 import base64
 import contextlib
@@ -6,8 +6,7 @@ import functools
 import http.server
 import json
 import os
-import shutil
-import tempfile
+import subprocess
 import threading
 from xml.sax.saxutils import escape
 
@@ -98,88 +97,36 @@ def attr(value):
     return escape(value, {'"': "&quot;"})
 
 
-def descriptor_text(pics, albums, theme):
-    """images.xml for pics [(albumId, caption)] and albums [(id, title, desc)]."""
-    lines = ['<?xml version="1.0" encoding="UTF-8"?>', "<Gallery>", "  <images>"]
-    for k, (album_id, caption) in enumerate(pics):
-        lines += [
-            "    <pic>",
-            '      <image url="images/%d.jpg" albumId="%s"/>' % (k, album_id),
-            '      <thumbImage url="images/%d_s.jpg"/>' % k,
-            '      <caption content="%s"/>' % attr(caption),
-            "    </pic>",
-        ]
-    lines.append("  </images>")
-    lines.append("  <Albums>")
-    for album_id, title, desc in albums:
-        first = next((str(k) for k, pic in enumerate(pics) if pic[0] == album_id), "")
-        lines.append(
-            '    <Album id="%s" thumbImage="images/%s_s.jpg" backgroundMusic="loop.mp3" title="%s" desc="%s"/>'
-            % (album_id, first, attr(title), attr(desc)))
-    lines.append("  </Albums>")
-    names = ["menuForeColor", "menuBackColor", "generalFontForeColor", "imageNORangeColor", "menuForeFontColor"]
-    lines.append("  <Theme " + " ".join('%s="%s"' % (n, attr(theme.get(n, ""))) for n in names) + "/>")
-    lines.append("</Gallery>")
-    return "\n".join(lines) + "\n"
-
-
 def descriptor_script(xml_text):
-    """images.xml.js as the build writes it: the descriptor text in one global."""
+    """An images.xml.js that carries xml_text, for galleries changed by a test."""
     return "window.pictavoGalleryXml = " + json.dumps(xml_text, ensure_ascii=True) + ";\n"
 
 
-def fill_template(template_text, title):
-    """The page as the build fills it, placeholder after placeholder."""
-    return (template_text.replace("{swfFileName}", title + ".swf")
-            .replace("{width}", "800").replace("{height}", "600"))
+def write_project(file_name, title, albums, photos):
+    """A project file: albums [(id, title, desc)], photos [(title, file name, albumId)]."""
+    lines = ['<?xml version="1.0" encoding="UTF-8"?>', "<PictavoBuilder>", "  <Project>",
+             "    <tabTheme>", "      <themeIndex>1</themeIndex>", "    </tabTheme>",
+             "    <tabBuild>", "      <galleryTitle>%s</galleryTitle>" % escape(title),
+             "      <outputPath></outputPath>", "      <previewAfterBuild>False</previewAfterBuild>",
+             "    </tabBuild>", "    <tabEditAlbums>", "      <albums>"]
+    for album_id, album_title, desc in albums:
+        amount = sum(1 for photo in photos if photo[2] == album_id)
+        lines.append('        <Album id="%s" title="%s" amount="%d" desc="%s"/>'
+                     % (album_id, attr(album_title), amount, attr(desc)))
+    lines += ["      </albums>", "      <photos>"]
+    for photo_id, (photo_title, photo_file, album_id) in enumerate(photos, start=1):
+        lines.append('        <photo id="%d" title="%s" fileName="%s" albumId="%s"/>'
+                     % (photo_id, attr(photo_title), attr(photo_file), album_id))
+    lines += ["      </photos>", "    </tabEditAlbums>", "  </Project>", "</PictavoBuilder>"]
+    with open(file_name, "w", encoding="utf-8", newline="\n") as out:
+        out.write("\n".join(lines) + "\n")
 
 
-class PictureCache:
-    """Renders each distinct fixture picture once per run."""
-
-    def __init__(self, driver):
-        self.driver = driver
-        self.cache = {}
-
-    def get(self, width, height, label, hue):
-        key = (width, height, label, hue)
-        if key not in self.cache:
-            self.cache[key] = render_jpeg(self.driver, width, height, label, hue)
-        return self.cache[key]
-
-
-def write_fixture_gallery(folder, template_text, title, pics, albums, theme, pictures,
-                          descriptor_js=None):
-    """A gallery folder as a build leaves it, made by hand.
-
-    pics: [(albumId, caption, (width, height))] in photo-sequence order.
-    descriptor_js: the text of images.xml.js; by default the descriptor's.
-    """
-    images = os.path.join(folder, "images")
-    os.makedirs(images, exist_ok=True)
-    for k, (_, _, (width, height)) in enumerate(pics):
-        hue = (k * 47) % 360
-        with open(os.path.join(images, "%d.jpg" % k), "wb") as out:
-            out.write(pictures.get(width, height, str(k + 1), hue))
-        with open(os.path.join(images, "%d_s.jpg" % k), "wb") as out:
-            out.write(pictures.get(70, 70, str(k + 1), hue))
-    with open(os.path.join(images, "background.jpg"), "wb") as out:
-        out.write(pictures.get(1024, 768, "", 200))
-    xml_text = descriptor_text([(a, c) for a, c, _ in pics], albums, theme)
-    with open(os.path.join(folder, "images.xml"), "w", encoding="utf-8", newline="\n") as out:
-        out.write(xml_text)
-    with open(os.path.join(folder, "images.xml.js"), "w", encoding="ascii", newline="\n") as out:
-        out.write(descriptor_js if descriptor_js is not None else descriptor_script(xml_text))
-    page = os.path.join(folder, title + ".html")
-    with open(page, "w", encoding="utf-8", newline="") as out:
-        out.write(fill_template(template_text, title).replace("\r\n", "\n").replace("\n", "\r\n"))
-    return page
-
-
-@contextlib.contextmanager
-def temporary_folder(prefix):
-    folder = tempfile.mkdtemp(prefix=prefix)
-    try:
-        yield folder
-    finally:
-        shutil.rmtree(folder, ignore_errors=True)
+def build_gallery(pictavo, project_file, output_folder):
+    """Runs the headless build; returns the gallery folder and the page's file name."""
+    result = subprocess.run([pictavo, "build", project_file, "--output", output_folder, "--yes"],
+                            capture_output=True, text=True, timeout=300)
+    if result.returncode != 0:
+        raise AssertionError("pictavo build failed (%d): %s" % (result.returncode, result.stderr))
+    page = next(line[len("Page: "):] for line in result.stdout.splitlines() if line.startswith("Page: "))
+    return os.path.dirname(page), os.path.basename(page)

@@ -1,13 +1,21 @@
 #!/usr/bin/env python3
-"""The built gallery page, opened in headless Chromium and used as a visitor would."""
+"""Galleries built by the headless command, opened in headless Chromium and used as a visitor would."""
 
 import argparse
+import contextlib
 import os
 import pathlib
+import re
+import shutil
 import sys
 import tempfile
 import unittest
+import urllib.parse
+import xml.etree.ElementTree as ElementTree
 
+from selenium.webdriver.common.actions import interaction
+from selenium.webdriver.common.actions.action_builder import ActionBuilder
+from selenium.webdriver.common.actions.pointer_input import PointerInput
 from selenium.webdriver.common.by import By
 from selenium.webdriver.common.keys import Keys
 from selenium.webdriver.support.ui import WebDriverWait
@@ -16,36 +24,32 @@ import browser_support as support
 
 ARGS = None
 DRIVER = None
-PICTURES = None
 WORK = None
+GALLERIES = {}
 
-THEME = {
-    "menuForeColor": "0xFFD700",
-    "menuBackColor": "0x123456",
-    "generalFontForeColor": "0xF0F0F0",
-    "imageNORangeColor": "0xFF8800",
-    "menuForeFontColor": "0xE0FFE0",
-}
+TITLE = 'Trip & "Friends"'
 ALBUMS = [("1", "Holiday", "Summer 2006"), ("2", 'Trips & "Tours" <2006>', ""), ("3", "Later", "")]
-PICS = [
-    ("1", "Beach", (480, 360)),
-    ("1", "", (360, 480)),
-    ("2", "<b>bold</b> & more", (480, 120)),
-    ("1", "Caf\u00e9 Z\u00fcrich", (480, 360)),
+# (caption, source size, album): sizes give a wide, an upright and a flat display picture.
+PHOTOS = [
+    ("Beach", (800, 600), "1"),
+    ("", (600, 800), "1"),
+    ("<b>bold</b> & more", (1200, 300), "2"),
+    ("Caf\u00e9 Z\u00fcrich", (640, 480), "1"),
 ]
-
-
-def rgb(hex_colour):
-    value = hex_colour[-6:]
-    return "rgb(%d, %d, %d)" % tuple(int(value[i:i + 2], 16) for i in (0, 2, 4))
+LARGE_COUNT = 200
 
 
 def setUpModule():
-    global DRIVER, PICTURES, WORK
+    global DRIVER, WORK
     WORK = tempfile.TemporaryDirectory(prefix="pictavo-browser-")
-    profile = os.path.join(WORK.name, "profile")
-    DRIVER = support.start_chromium(ARGS.chromium, ARGS.chromedriver, profile)
-    PICTURES = support.PictureCache(DRIVER)
+    DRIVER = support.start_chromium(ARGS.chromium, ARGS.chromedriver, os.path.join(WORK.name, "profile"))
+    photos = []
+    for k, (caption, (width, height), album) in enumerate(PHOTOS):
+        photos.append((caption, source_photo("photo%d.jpg" % k, width, height, str(k + 1), k * 70), album))
+    GALLERIES["walk"] = build("walk", TITLE, ALBUMS, photos)
+    large = source_photo("large.jpg", 800, 600, "L", 200)
+    GALLERIES["large"] = build("large", "Large", [("1", "Two hundred", "")],
+                               [("Photo %d" % (k + 1), large, "1") for k in range(LARGE_COUNT)])
 
 
 def tearDownModule():
@@ -53,15 +57,52 @@ def tearDownModule():
     WORK.cleanup()
 
 
-def template_text():
-    return pathlib.Path(ARGS.template).read_text(encoding="utf-8")
+def source_photo(name, width, height, label, hue):
+    path = os.path.join(WORK.name, "photos", name)
+    os.makedirs(os.path.dirname(path), exist_ok=True)
+    with open(path, "wb") as out:
+        out.write(support.render_jpeg(DRIVER, width, height, label, hue))
+    return path
 
 
-def make_gallery(name, pics=PICS, albums=ALBUMS, theme=THEME, descriptor_js=None):
-    folder = os.path.join(WORK.name, name)
-    page = support.write_fixture_gallery(folder, template_text(), "Trip", pics, albums, theme,
-                                         PICTURES, descriptor_js)
-    return folder, os.path.basename(page)
+def build(name, title, albums, photos):
+    project = os.path.join(WORK.name, name + ".pvj")
+    support.write_project(project, title, albums, photos)
+    return support.build_gallery(ARGS.pictavo, project, os.path.join(WORK.name, name))
+
+
+def variant(name, source, descriptor):
+    """A copy of a built gallery whose descriptor (in both files) becomes descriptor(text)."""
+    folder, page = GALLERIES[source]
+    copy = os.path.join(WORK.name, "variants", name)
+    shutil.copytree(folder, copy)
+    text = descriptor(pathlib.Path(folder, "images.xml").read_text(encoding="utf-8"))
+    pathlib.Path(copy, "images.xml").write_text(text, encoding="utf-8")
+    script = pathlib.Path(copy, "images.xml.js")
+    if text:
+        script.write_text(support.descriptor_script(text), encoding="ascii")
+    else:
+        script.unlink()
+    return copy, page
+
+
+def theme_of(folder):
+    return ElementTree.parse(os.path.join(folder, "images.xml")).getroot().find("Theme").attrib
+
+
+def rgb(hex_colour):
+    value = hex_colour[-6:]
+    return "rgb(%d, %d, %d)" % tuple(int(value[i:i + 2], 16) for i in (0, 2, 4))
+
+
+def file_url(folder, page):
+    return contextlib.nullcontext(pathlib.Path(folder, page).as_uri())
+
+
+@contextlib.contextmanager
+def http_url(folder, page):
+    with support.serve_folder(folder) as base:
+        yield base + urllib.parse.quote(page)
 
 
 class Page:
@@ -74,8 +115,7 @@ class Page:
         self.driver.get_log("browser")
         self.driver.get_log("performance")
         self.driver.get(url)
-        self.wait(lambda d: d.execute_script("return document.documentElement.dataset.state"))
-        return self.driver.execute_script("return document.documentElement.dataset.state")
+        return self.wait(lambda d: d.execute_script("return document.documentElement.dataset.state"))
 
     def wait(self, condition, timeout=10):
         return WebDriverWait(self.driver, timeout).until(condition)
@@ -106,6 +146,10 @@ class Page:
             "return p && p.complete && p.naturalWidth > 0 && !p.classList.contains('loading')"
             " ? p.getAttribute('src') : null")
 
+    def photo_size(self):
+        return self.driver.execute_script(
+            "const p = document.querySelector('.photo'); return [p.naturalWidth, p.naturalHeight]")
+
     def console_errors(self):
         return [entry for entry in self.driver.get_log("browser") if entry["level"] == "SEVERE"]
 
@@ -114,27 +158,34 @@ class Page:
         return [url[url.rindex("/images/") + 1:] for url in support.requested_urls(self.driver)
                 if "/images/" in url]
 
+    def swipe(self, selector, dx):
+        actions = ActionBuilder(self.driver, mouse=PointerInput(interaction.POINTER_TOUCH, "finger"))
+        box = self.one(selector).rect
+        x, y = int(box["x"] + box["width"] / 2), int(box["y"] + box["height"] / 2)
+        actions.pointer_action.move_to_location(x - dx // 2, y).pointer_down()
+        actions.pointer_action.move_to_location(x + dx // 2, y).pointer_up()
+        actions.perform()
+
 
 class VisitorWalk:
-    """One walk through the gallery: albums, thumbnails, pictures, keys, colours."""
+    """The same visit over file:// and over http://127.0.0.1."""
 
     origin = None
-
-    def url(self, folder, page):
-        raise NotImplementedError
+    url = None
 
     def test_visitor_walks_through_the_gallery(self):
-        folder, page_name = make_gallery("walk-" + self.origin)
-        with self.url(folder, page_name) as url:
+        folder, page_name = GALLERIES["walk"]
+        theme = theme_of(folder)
+        with type(self).url(folder, page_name) as url:
             page = Page(DRIVER)
             self.assertEqual(page.open(url), "ready")
-            self.assertEqual(DRIVER.title, "Trip")
+            self.assertEqual(DRIVER.title, TITLE)
 
             titles = page.css(".album-title")
             self.assertEqual([t.text for t in titles], [a[1] for a in ALBUMS])
             self.assertTrue(all(t.is_displayed() for t in titles))
-            self.assertEqual(page.style(".bar", "background-color"), rgb(THEME["menuBackColor"]))
-            self.assertEqual(page.style(".album-title", "color"), rgb(THEME["menuForeFontColor"]))
+            self.assertEqual(page.style(".bar", "background-color"), rgb(theme["menuBackColor"]))
+            self.assertEqual(page.style(".album-title", "color"), rgb(theme["menuForeFontColor"]))
             empty = page.css(".album")[2]
             self.assertFalse(empty.is_enabled())
             self.assertIn("No photos yet", empty.text)
@@ -145,11 +196,12 @@ class VisitorWalk:
             page.wait(lambda d: d.execute_script(
                 "return [...document.querySelectorAll('.thumb img')].every(i => i.complete && i.naturalWidth === 70)"))
             self.assertEqual(page.text("#heading"), "Holiday")
-            self.assertEqual(page.style("#back", "color"), rgb(THEME["menuForeColor"]))
+            self.assertEqual(page.style("#back", "color"), rgb(theme["menuForeColor"]))
 
             page.css(".thumb")[1].click()
             page.wait_number("2 / 3")
             self.assertEqual(page.wait(lambda d: page.photo_loaded()), "images/1.jpg")
+            self.assertEqual(page.photo_size(), [360, 480])
             self.assertEqual(page.one(".photo").get_attribute("alt"), "Photo 2 of 3, Holiday")
             self.assertEqual(page.text("#caption"), "")
 
@@ -158,8 +210,8 @@ class VisitorWalk:
             self.assertEqual(page.wait(lambda d: page.photo_loaded()), "images/3.jpg")
             self.assertEqual(page.text("#caption"), "Caf\u00e9 Z\u00fcrich")
             self.assertEqual(page.one(".photo").get_attribute("alt"), "Caf\u00e9 Z\u00fcrich")
-            self.assertEqual(page.style("#number", "color"), rgb(THEME["imageNORangeColor"]))
-            self.assertEqual(page.style("#caption", "color"), rgb(THEME["generalFontForeColor"]))
+            self.assertEqual(page.style("#number", "color"), rgb(theme["imageNORangeColor"]))
+            self.assertEqual(page.style("#caption", "color"), rgb(theme["generalFontForeColor"]))
             self.assertEqual(DRIVER.switch_to.active_element.get_attribute("aria-current"), "true")
             DRIVER.save_screenshot(os.path.join(ARGS.output, "viewer-%s-picture.png" % self.origin))
 
@@ -179,20 +231,19 @@ class VisitorWalk:
             page.css(".album")[1].click()
             page.wait_number("1 / 1")
             self.assertEqual(page.text("#heading"), ALBUMS[1][1])
-            self.assertEqual(page.text("#caption"), PICS[2][1])
+            self.assertEqual(page.text("#caption"), PHOTOS[2][0])
+            self.assertEqual(page.wait(lambda d: page.photo_loaded()), "images/2.jpg")
 
             self.assertEqual(page.console_errors(), [])
             self.assertNotIn("images/_s.jpg", page.requested_images())
 
-
     def test_large_album_loads_only_what_is_shown(self):
-        pics = [("1", "Photo %d" % (k + 1), (480, 360)) for k in range(200)]
-        folder, page_name = make_gallery("large-" + self.origin, pics=pics,
-                                         albums=[("1", "Two hundred", "")])
-        with self.url(folder, page_name) as url:
+        folder, page_name = GALLERIES["large"]
+        with type(self).url(folder, page_name) as url:
             page = Page(DRIVER)
             self.assertEqual(page.open(url), "ready")
-            requested = set(page.wait(lambda d: page.requested_images()))
+            requested = set()
+            page.wait(lambda d: requested.update(page.requested_images()) or "images/0_s.jpg" in requested)
             page.css(".album")[0].click()
             page.wait(lambda d: page.photo_loaded())
             page.wait(lambda d: requested.update(page.requested_images()) or "images/1.jpg" in requested)
@@ -206,51 +257,45 @@ class VisitorWalk:
             self.assertEqual(requested - expected, set())
 
             page.press(Keys.END)
-            page.wait_number("200 / 200")
-            self.assertEqual(page.wait(lambda d: page.photo_loaded()), "images/199.jpg")
-            self.assertIn("images/199_s.jpg", page.requested_images())
+            page.wait_number("%d / %d" % (LARGE_COUNT, LARGE_COUNT))
+            self.assertEqual(page.wait(lambda d: page.photo_loaded()), "images/%d.jpg" % (LARGE_COUNT - 1))
+            self.assertIn("images/%d_s.jpg" % (LARGE_COUNT - 1), page.requested_images())
             self.assertEqual(page.console_errors(), [])
 
 
 class FileVisitorTest(VisitorWalk, unittest.TestCase):
     origin = "file"
-
-    def url(self, folder, page):
-        return _nullcontext(pathlib.Path(folder, page).as_uri())
+    url = staticmethod(file_url)
 
 
 class HttpVisitorTest(VisitorWalk, unittest.TestCase):
     origin = "http"
-
-    def url(self, folder, page):
-        return _served(folder, page)
+    url = staticmethod(http_url)
 
 
 class PageOnDiskTest(unittest.TestCase):
-    """Cases that need no web server: colours, damaged data, the slideshow."""
+    """Cases that need no web server: colours, damaged data, slideshow, swipes."""
 
-    def open(self, name, **gallery):
-        folder, page_name = make_gallery(name, **gallery)
+    def open(self, folder, page_name):
         page = Page(DRIVER)
         return page, page.open(pathlib.Path(folder, page_name).as_uri())
 
     def test_unusable_theme_colours_give_readable_defaults(self):
+        names = ["menuForeColor", "menuBackColor", "generalFontForeColor", "imageNORangeColor", "menuForeFontColor"]
         cases = [
-            ("all white, as without a colour file",
-             dict.fromkeys(THEME, "0xFFFFFF"),
-             {"bar": "#FFFFFF", "title": "#000000", "back": "#000000", "number": "#FFFFFF", "caption": "#FFFFFF"}),
-            ("malformed and empty",
-             {"menuForeColor": "", "menuBackColor": "0x12", "generalFontForeColor": "white",
-              "imageNORangeColor": "0xFF88001", "menuForeFontColor": "0xGG0000"},
-             {"bar": "#1F2329", "title": "#FFFFFF", "back": "#FFFFFF", "number": "#FFCC4D", "caption": "#F2F2F2"}),
-            ("lower case and hash forms",
-             {"menuForeColor": "#ffd700", "menuBackColor": "0x0a0b0c", "generalFontForeColor": "0xabcdef",
-              "imageNORangeColor": "0x00ff00", "menuForeFontColor": "0xfafafa"},
-             {"bar": "#0A0B0C", "title": "#FAFAFA", "back": "#FFD700", "number": "#00FF00", "caption": "#ABCDEF"}),
+            ("all white, as without a colour file", ["0xFFFFFF"] * 5,
+             {"back": "#000000", "bar": "#FFFFFF", "caption": "#FFFFFF", "number": "#FFFFFF", "title": "#000000"}),
+            ("malformed and empty", ["", "0x12", "white", "0xFF88001", "0xGG0000"],
+             {"back": "#FFFFFF", "bar": "#1F2329", "caption": "#F2F2F2", "number": "#FFCC4D", "title": "#FFFFFF"}),
+            ("lower case and hash forms", ["#ffd700", "0x0a0b0c", "0xabcdef", "0x00ff00", "0xfafafa"],
+             {"back": "#FFD700", "bar": "#0A0B0C", "caption": "#ABCDEF", "number": "#00FF00", "title": "#FAFAFA"}),
         ]
-        for index, (name, theme, expected) in enumerate(cases):
+        for index, (name, colours, expected) in enumerate(cases):
             with self.subTest(name):
-                page, state = self.open("theme-%d" % index, theme=theme)
+                theme = "<Theme " + " ".join('%s="%s"' % pair for pair in zip(names, colours)) + " />"
+                folder, page_name = variant("theme-%d" % index, "walk",
+                                            lambda text: re.sub(r"<Theme [^>]*/>", theme, text))
+                page, state = self.open(folder, page_name)
                 self.assertEqual(state, "ready")
                 self.assertEqual(page.style(".bar", "background-color"), rgb(expected["bar"]))
                 self.assertEqual(page.style(".album-title", "color"), rgb(expected["title"]))
@@ -262,22 +307,19 @@ class PageOnDiskTest(unittest.TestCase):
 
     def test_damaged_or_missing_descriptor_is_explained(self):
         cases = [
-            ("not well-formed", support.descriptor_script("<Gallery><images><pic></Gallery>")),
-            ("another root element", support.descriptor_script("<Other/>")),
-            ("script file missing", ""),
+            ("not well-formed", lambda text: text.replace("</Gallery>", "")),
+            ("another root element", lambda text: "<Other/>"),
+            ("script file missing", lambda text: ""),
         ]
-        for index, (name, script) in enumerate(cases):
+        for index, (name, damage) in enumerate(cases):
             with self.subTest(name):
-                folder, page_name = make_gallery("damaged-%d" % index, descriptor_js=script)
-                if not script:
-                    os.remove(os.path.join(folder, "images.xml.js"))
-                page = Page(DRIVER)
-                self.assertEqual(page.open(pathlib.Path(folder, page_name).as_uri()), "failed")
+                page, state = self.open(*variant("damaged-%d" % index, "walk", damage))
+                self.assertEqual(state, "failed")
                 self.assertIn("images.xml is missing or damaged", page.text("#message"))
                 self.assertEqual(page.css(".album"), [])
 
     def test_slideshow_advances_until_paused(self):
-        page, _ = self.open("slideshow")
+        page, _ = self.open(*GALLERIES["walk"])
         page.css(".album")[0].click()
         page.wait_number("1 / 3")
         page.one("#play").click()
@@ -287,49 +329,27 @@ class PageOnDiskTest(unittest.TestCase):
         self.assertEqual(page.one("#play").get_attribute("aria-pressed"), "false")
         self.assertEqual(page.text("#number"), "2 / 3")
 
-    def test_swipe_moves_between_pictures(self):
-        page, _ = self.open("swipe")
+    def test_swipes_and_back_button_move_through_the_gallery(self):
+        page, _ = self.open(*GALLERIES["walk"])
         page.css(".album")[0].click()
         page.wait_number("1 / 3")
-        self.swipe(page.one("#picture"), -150)
+        page.swipe("#picture", -150)
         page.wait_number("2 / 3")
-        self.swipe(page.one("#picture"), 150)
+        page.swipe("#picture", 150)
         page.wait_number("1 / 3")
-
-    def swipe(self, target, dx):
-        from selenium.webdriver.common.actions.action_builder import ActionBuilder
-        from selenium.webdriver.common.actions.pointer_input import PointerInput
-        from selenium.webdriver.common.actions import interaction
-        actions = ActionBuilder(DRIVER, mouse=PointerInput(interaction.POINTER_TOUCH, "finger"))
-        box = target.rect
-        x, y = int(box["x"] + box["width"] / 2), int(box["y"] + box["height"] / 2)
-        actions.pointer_action.move_to_location(x - dx // 2, y).pointer_down()
-        actions.pointer_action.move_to_location(x + dx // 2, y).pointer_up()
-        actions.perform()
+        DRIVER.back()
+        page.wait(lambda d: page.one("#albums").is_displayed())
+        DRIVER.forward()
+        page.wait(lambda d: page.one("#viewer").is_displayed())
+        self.assertEqual(page.text("#heading"), "Holiday")
 
 
 class TemplateTest(unittest.TestCase):
     def test_each_placeholder_appears_once(self):
-        text = template_text()
+        text = pathlib.Path(ARGS.template).read_text(encoding="utf-8")
         for placeholder in ("{swfFileName}", "{width}", "{height}"):
             with self.subTest(placeholder):
                 self.assertEqual(text.count(placeholder), 1)
-
-
-def _nullcontext(value):
-    import contextlib
-    return contextlib.nullcontext(value)
-
-
-def _served(folder, page):
-    import contextlib
-    import urllib.parse
-
-    @contextlib.contextmanager
-    def served():
-        with support.serve_folder(folder) as base:
-            yield base + urllib.parse.quote(page)
-    return served()
 
 
 def main():
@@ -337,6 +357,7 @@ def main():
     parser = argparse.ArgumentParser(description=__doc__)
     parser.add_argument("--chromium", required=True)
     parser.add_argument("--chromedriver", required=True)
+    parser.add_argument("--pictavo", required=True, help="the program that builds the galleries")
     parser.add_argument("--template", required=True, help="the page template")
     parser.add_argument("--output", required=True, help="folder for the screenshots")
     ARGS, rest = parser.parse_known_args()
