@@ -244,6 +244,9 @@ class VisitorWalk:
             self.assertEqual(page.open(url), "ready")
             requested = set()
             page.wait(lambda d: requested.update(page.requested_images()) or "images/0_s.jpg" in requested)
+            on_card = DRIVER.execute_script(
+                "return [...document.querySelectorAll('.album img')].map(i => i.dataset.src)")
+            self.assertEqual(on_card, ["images/%d_s.jpg" % k for k in range(4)])
             page.css(".album")[0].click()
             page.wait(lambda d: page.photo_loaded())
             page.wait(lambda d: requested.update(page.requested_images()) or "images/1.jpg" in requested)
@@ -253,7 +256,7 @@ class VisitorWalk:
                 "  const r = i.getBoundingClientRect();"
                 "  return r.right > strip.left && r.left < strip.right; }).map(i => i.dataset.src)")
             self.assertLess(len(visible), 20)
-            expected = set(visible) | {"images/0.jpg", "images/1.jpg", "images/0_s.jpg", "images/background.jpg"}
+            expected = set(visible) | set(on_card) | {"images/0.jpg", "images/1.jpg", "images/background.jpg"}
             self.assertEqual(requested - expected, set())
 
             page.press(Keys.END)
