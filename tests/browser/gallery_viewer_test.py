@@ -11,6 +11,7 @@ import sys
 import tempfile
 import unittest
 import urllib.parse
+import wave
 import xml.etree.ElementTree as ElementTree
 
 from selenium.webdriver.common.actions import interaction
@@ -345,6 +346,36 @@ class PageOnDiskTest(unittest.TestCase):
         DRIVER.forward()
         page.wait(lambda d: page.one("#viewer").is_displayed())
         self.assertEqual(page.text("#heading"), "Holiday")
+
+
+    def test_music_plays_only_when_asked_for_and_present(self):
+        for present in (False, True):
+            with self.subTest(music_file=present):
+                folder, page_name = variant("music-%s" % present, "walk", lambda text: text)
+                if present:
+                    write_silence(os.path.join(folder, "loop.mp3"))
+                page, _ = self.open(folder, page_name)
+                page.css(".album")[0].click()
+                page.wait_number("1 / 3")
+                self.assertFalse(any(u.endswith("/loop.mp3") for u in support.requested_urls(DRIVER)))
+                page.one("#sound").click()
+                if present:
+                    page.wait(lambda d: d.execute_script("return document.getElementById('sound')"
+                                                         ".getAttribute('aria-pressed') === 'true'"))
+                    page.one("#sound").click()
+                    self.assertEqual(page.one("#sound").get_attribute("aria-pressed"), "false")
+                else:
+                    page.wait(lambda d: page.text("#status") == "This gallery has no music.")
+                    self.assertFalse(page.one("#sound").is_enabled())
+
+
+def write_silence(file_name):
+    """A second of silence as WAV; the browser plays it whatever its name says."""
+    with wave.open(file_name, "wb") as out:
+        out.setnchannels(1)
+        out.setsampwidth(2)
+        out.setframerate(8000)
+        out.writeframes(b"\0\0" * 8000)
 
 
 class TemplateTest(unittest.TestCase):
