@@ -39,6 +39,28 @@ std::pair<std::string, std::optional<std::string>> SplitOption(const std::string
     return {arg.substr(0, equals), arg.substr(equals + 1)};
 }
 
+bool IsFlag(const std::string& name)
+{
+    return name == "--yes" || name == "-y" || name == "--open";
+}
+
+bool TakesValue(const std::string& name)
+{
+    return name == "--theme" || name == "--output" || name == "--title";
+}
+
+// The value of the option at args[i]: its "=value" part, else the next
+// argument (i then moves past it); nothing when there is none.
+std::optional<std::string> OptionValue(const std::vector<std::string>& args, size_t& i,
+                                       const std::optional<std::string>& inlineValue)
+{
+    if (inlineValue)
+        return inlineValue;
+    if (i + 1 < args.size())
+        return args[++i];
+    return std::nullopt;
+}
+
 // Project files save photos by their full names; a relative name (a project
 // made by hand, like the sample) is read relative to the project's folder.
 void ResolvePhotoFiles(TAlbumManager& albums, const std::string& projectFile)
@@ -92,24 +114,23 @@ std::optional<TBuildOptions> ParseBuildArguments(const std::vector<std::string>&
             continue;
         }
         const auto [name, inlineValue] = SplitOption(args[i]);
-        const auto value = [&, name = name, inlineValue = inlineValue]() -> std::optional<std::string> {
-            if (inlineValue)
-                return inlineValue;
-            if (i + 1 < args.size())
-                return args[++i];
-            ReportUsageError(console, "option " + name + " needs a value");
-            return std::nullopt;
-        };
         if (name == "--") {
             optionsEnded = true;
-        } else if (name == "--yes" || name == "-y") {
-            options.AssumeYes = true;
-        } else if (name == "--open") {
-            options.OpenPage = true;
-        } else if (name == "--theme" || name == "--output" || name == "--title") {
-            const std::optional<std::string> text = value();
-            if (!text)
+        } else if (IsFlag(name)) {
+            if (inlineValue) {
+                ReportUsageError(console, "option " + name + " takes no value");
                 return std::nullopt;
+            }
+            if (name == "--open")
+                options.OpenPage = true;
+            else
+                options.AssumeYes = true;
+        } else if (TakesValue(name)) {
+            const std::optional<std::string> text = OptionValue(args, i, inlineValue);
+            if (!text) {
+                ReportUsageError(console, "option " + name + " needs a value");
+                return std::nullopt;
+            }
             if (name == "--theme")
                 options.ThemeName = *text;
             else if (name == "--output")

@@ -29,6 +29,7 @@ TAreaScaler::TAreaScaler(int sourceWidth, int sourceHeight, uint16_t boxWidth, u
         return;
     FColumns = Spans(sourceWidth, size.width);
     FRows = Spans(sourceHeight, size.height);
+    FPartialSums.assign(static_cast<std::size_t>(sourceWidth) * 3, 0);
     FColumnSums.assign(static_cast<std::size_t>(sourceWidth) * 3, 0);
 }
 
@@ -66,32 +67,85 @@ void TAreaScaler::AddRow(const uint8_t* pixels)
 
 void TAreaScaler::Accumulate(const uint8_t* pixels)
 {
-    // Plain indexed loop over bytes: the compiler turns it into vector adds.
-    uint32_t* sums = FColumnSums.data();
-    const std::size_t size = FColumnSums.size();
-    for (std::size_t i = 0; i < size; ++i)
-        sums[i] += pixels[i];
+    // Plain indexed loops over bytes: the compiler turns them into vector adds.
+    uint16_t* sums = FPartialSums.data();
+    const std::size_t size = FPartialSums.size();
+    if (FPartialRows == 0) {
+        for (std::size_t i = 0; i < size; ++i)
+            sums[i] = pixels[i];
+    } else {
+        for (std::size_t i = 0; i < size; ++i)
+            sums[i] = static_cast<uint16_t>(sums[i] + pixels[i]);
+    }
+    if (++FPartialRows == 257)
+        FlushPartialSums();
 }
 
-// Averages the finished row of column sums into every target row that covers
-// the same source rows (more than one only where the target is taller).
+void TAreaScaler::FlushPartialSums()
+{
+    for (std::size_t i = 0; i < FColumnSums.size(); ++i)
+        FColumnSums[i] += FPartialSums[i];
+    FPartialRows = 0;
+    FLongBlock = true;
+}
+
+TAreaScaler::TReciprocal TAreaScaler::ReciprocalOf(uint64_t blockPixels)
+{
+    if (blockPixels <= 65535)
+        return { 65535 / blockPixels, 16 };
+    return { (uint64_t { 65535 } << 16) / blockPixels, 32 };
+}
+
+const std::vector<TAreaScaler::TReciprocal>& TAreaScaler::ReciprocalsForRows(int rowCount)
+{
+    for (const auto& [count, reciprocals] : FReciprocals)
+        if (count == rowCount)
+            return reciprocals;
+    std::vector<TReciprocal> reciprocals;
+    reciprocals.reserve(FColumns.size());
+    for (const TSpan& columns : FColumns)
+        reciprocals.push_back(ReciprocalOf(static_cast<uint64_t>(columns.count) * static_cast<uint64_t>(rowCount)));
+    FReciprocals.emplace_back(rowCount, std::move(reciprocals));
+    return FReciprocals.back().second;
+}
+
+// Averages the finished block of rows into every target row that covers the
+// same source rows (more than one only where the target is taller).
 void TAreaScaler::WriteTargetRows()
 {
     const TSpan rows = FRows[static_cast<std::size_t>(FNextTargetRow)];
-    uint8_t* target = FTarget.Row(FNextTargetRow);
-    for (const TSpan& columns : FColumns) {
-        const uint64_t n = static_cast<uint64_t>(columns.count) * static_cast<uint64_t>(rows.count);
-        for (int c = 0; c < 3; ++c) {
-            uint64_t sum = 0;
-            for (int x = columns.start; x < columns.start + columns.count; ++x)
-                sum += FColumnSums[static_cast<std::size_t>(x) * 3 + static_cast<std::size_t>(c)];
-            *target++ = static_cast<uint8_t>(n <= 65535 ? (sum * (65535 / n)) >> 16 : (sum * ((uint64_t { 65535 } << 16) / n)) >> 32);
-        }
+    uint8_t* first = FTarget.Row(FNextTargetRow);
+    if (FLongBlock) {
+        if (FPartialRows > 0)
+            FlushPartialSums();
+        AverageColumns(FColumnSums.data(), rows.count, first);
+        std::fill(FColumnSums.begin(), FColumnSums.end(), 0);
+        FLongBlock = false;
+    } else {
+        AverageColumns(FPartialSums.data(), rows.count, first);
     }
-    const uint8_t* first = FTarget.Row(FNextTargetRow);
+    FPartialRows = 0;
     for (++FNextTargetRow; FNextTargetRow < FTarget.Height() && FRows[static_cast<std::size_t>(FNextTargetRow)] == rows; ++FNextTargetRow)
         std::memcpy(FTarget.Row(FNextTargetRow), first, FTarget.Stride());
-    std::fill(FColumnSums.begin(), FColumnSums.end(), 0);
+}
+
+template <typename TSum>
+void TAreaScaler::AverageColumns(const TSum* columnSums, int rowCount, uint8_t* target)
+{
+    const std::vector<TReciprocal>& reciprocals = ReciprocalsForRows(rowCount);
+    for (std::size_t i = 0; i < FColumns.size(); ++i) {
+        const TSum* sums = columnSums + static_cast<std::size_t>(FColumns[i].start) * 3;
+        uint64_t red = 0, green = 0, blue = 0;
+        for (int x = 0; x < FColumns[i].count; ++x, sums += 3) {
+            red += sums[0];
+            green += sums[1];
+            blue += sums[2];
+        }
+        const TReciprocal& reciprocal = reciprocals[i];
+        *target++ = static_cast<uint8_t>((red * reciprocal.multiplier) >> reciprocal.shift);
+        *target++ = static_cast<uint8_t>((green * reciprocal.multiplier) >> reciprocal.shift);
+        *target++ = static_cast<uint8_t>((blue * reciprocal.multiplier) >> reciprocal.shift);
+    }
 }
 
 void TAreaScaler::Sharpen()

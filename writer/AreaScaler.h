@@ -3,6 +3,7 @@
 #include "Bitmap.h"
 
 #include <cstdint>
+#include <utility>
 #include <vector>
 
 // Size of a picture of width x height scaled into a box. Inside the box (both
@@ -50,8 +51,19 @@ private:
     };
     static std::vector<TSpan> Spans(int sourceSize, int targetSize);
 
+    // channel = (sum * multiplier) >> shift: the fixed-point average of a block.
+    struct TReciprocal {
+        uint64_t multiplier;
+        int shift;
+    };
+    static TReciprocal ReciprocalOf(uint64_t blockPixels);
+    const std::vector<TReciprocal>& ReciprocalsForRows(int rowCount);
+
     void Accumulate(const uint8_t* pixels);
+    void FlushPartialSums();
     void WriteTargetRows();
+    template <typename TSum>
+    void AverageColumns(const TSum* columnSums, int rowCount, uint8_t* target);
     void Sharpen();
 
     int FSourceWidth;
@@ -59,7 +71,16 @@ private:
     TBitmap FTarget;
     std::vector<TSpan> FColumns;
     std::vector<TSpan> FRows;
+    // Column sums of the current block's rows: up to 257 rows of bytes fit in
+    // 16 bits, which halves the work of the one loop that sees every source
+    // byte; longer blocks carry over into 32 bits (FLongBlock).
+    std::vector<uint16_t> FPartialSums;
+    int FPartialRows = 0;
     std::vector<uint32_t> FColumnSums;
+    bool FLongBlock = false;
+    // One reciprocal per target column for each block height met so far (a
+    // scaler meets two or three heights), so that no division runs per pixel.
+    std::vector<std::pair<int, std::vector<TReciprocal>>> FReciprocals;
     int FNextSourceRow = 0;
     int FNextTargetRow = 0;
 };

@@ -10,8 +10,6 @@
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <memory>
 #include <system_error>
 
@@ -96,7 +94,7 @@ std::optional<std::string> ReadWholeFile(const std::string& fileName, bool missi
     while ((read = std::fread(buffer, 1, sizeof buffer, file.get())) > 0)
         bytes.append(buffer, read);
     if (std::ferror(file.get()))
-        throw CannotOpen(fileName, EIO);
+        throw CannotOpen(fileName, errno);
     return bytes;
 }
 

@@ -1,0 +1,136 @@
+// The headless build through the real program, with the data beside it.
+
+#include "AlbumManager.h"
+#include "JpegCodec.h"
+#include "ProjectFile.h"
+
+#include <QTemporaryDir>
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <sys/wait.h>
+
+#include <array>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+
+namespace fs = std::filesystem;
+using ::testing::HasSubstr;
+using ::testing::IsEmpty;
+
+namespace {
+
+struct TRun {
+    int status = -1;
+    std::string out;
+    std::string err;
+};
+
+std::string ReadBytes(const std::string& fileName)
+{
+    std::ifstream in(fileName, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+std::string Quoted(const std::string& text)
+{
+    return "'" + text + "'";
+}
+
+class HeadlessBuild : public ::testing::Test {
+protected:
+    std::string Root() const { return root.path().toStdString() + "/"; }
+
+    // Runs the program with stdin from /dev/null and both streams captured.
+    TRun Pictavo(const std::string& arguments) const
+    {
+        const std::string errFile = Root() + "stderr.txt";
+        const std::string command = "'" PICTAVO_BUILD_DIR "/pictavo' " + arguments + " </dev/null 2>" + Quoted(errFile);
+        TRun run;
+        FILE* pipe = ::popen(command.c_str(), "r");
+        if (!pipe)
+            return run;
+        std::array<char, 4096> buffer{};
+        size_t read = 0;
+        while ((read = std::fread(buffer.data(), 1, buffer.size(), pipe)) > 0)
+            run.out.append(buffer.data(), read);
+        const int status = ::pclose(pipe);
+        run.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+        run.err = ReadBytes(errFile);
+        return run;
+    }
+
+    std::string SaveProject(const TAlbumManager& albums, const std::string& title) const
+    {
+        const std::string project = Root() + "project.pvj";
+        SaveProjectFile(project, albums, {title, Root() + "out", true});
+        return project;
+    }
+
+    QTemporaryDir root;
+};
+
+TEST_F(HeadlessBuild, TheSampleProjectBuildsInOneCommand)
+{
+    const std::string gallery = Root() + "galleries/Winter walk/";
+    const TRun run = Pictavo("build '" PICTAVO_BUILD_DIR "/samples/sample.pvj' --theme Winter --output " +
+                            Quoted(Root() + "galleries") + " --title 'Winter walk'");
+
+    EXPECT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(run.out, "Pictavo generation completed.\nGallery: " + gallery + "\nPage: " + gallery +
+                           "Winter walk.html\n");
+    EXPECT_THAT(run.err, IsEmpty());
+    for (int k = 0; k < 5; ++k) {
+        EXPECT_TRUE(fs::exists(gallery + "images/" + std::to_string(k) + ".jpg")) << k;
+        EXPECT_TRUE(fs::exists(gallery + "images/" + std::to_string(k) + "_s.jpg")) << k;
+    }
+    EXPECT_EQ(ReadBytes(gallery + "images/background.jpg"), ReadBytes(PICTAVO_BUILD_DIR "/themes/Winter_bg.jpg"));
+    EXPECT_EQ(ReadBytes(gallery + "Winter walk.swf"), ReadBytes(PICTAVO_BUILD_DIR "/rc/standard_swf_template.swf"));
+    EXPECT_THAT(ReadBytes(gallery + "images.xml"), HasSubstr("menuBackColor=\"0x1B3A57\""));
+    EXPECT_THAT(ReadBytes(gallery + "Winter walk.html"), HasSubstr("data=\"Winter walk.swf\" width=\"800\""));
+}
+
+TEST_F(HeadlessBuild, AnExistingFolderIsRefusedWithoutATerminalUnlessYes)
+{
+    TAlbumManager albums;
+    const int32_t album = albums.AddAlbum();
+    TBitmap picture(90, 60);
+    EncodeJpegFile(picture, Root() + "photo.jpg");
+    albums.AddPhoto(album, Root() + "photo.jpg");
+    const std::string project = Quoted(SaveProject(albums, "Trip"));
+
+    EXPECT_EQ(Pictavo("build " + project).status, 0);
+
+    const TRun refused = Pictavo("build " + project);
+    EXPECT_EQ(refused.status, 3);
+    EXPECT_THAT(refused.err, HasSubstr("The output path has existed, continue anyway ?"));
+    EXPECT_THAT(refused.err, HasSubstr("--yes"));
+    EXPECT_THAT(refused.out, IsEmpty());
+
+    const TRun confirmed = Pictavo("build " + project + " --yes --title Trip");
+    EXPECT_EQ(confirmed.status, 0) << confirmed.err;
+    EXPECT_THAT(confirmed.out, HasSubstr("Gallery: " + Root() + "out/Trip/\n"));
+}
+
+TEST_F(HeadlessBuild, APhotoThatCannotBeReadFailsWithItsName)
+{
+    TAlbumManager albums;
+    albums.AddPhoto(albums.AddAlbum(), Root() + "missing photo.jpg");
+    const TRun run = Pictavo("build " + Quoted(SaveProject(albums, "Broken")));
+
+    EXPECT_EQ(run.status, 1);
+    EXPECT_THAT(run.err, HasSubstr("missing photo.jpg"));
+    EXPECT_THAT(run.out, IsEmpty());
+    EXPECT_FALSE(fs::exists(Root() + "out/Broken/images.xml"));
+}
+
+TEST_F(HeadlessBuild, WrongUsageExitsWithTwo)
+{
+    EXPECT_EQ(Pictavo("build project.pvj --theme Nowhere").status, 2);
+    EXPECT_EQ(Pictavo("build").status, 2);
+}
+
+} // namespace

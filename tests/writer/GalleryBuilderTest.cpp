@@ -1,0 +1,312 @@
+#include "AppError.h"
+#include "GalleryBuilder.h"
+#include "JpegCodec.h"
+#include "XmlDocument.h"
+
+#include <QTemporaryDir>
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+
+namespace fs = std::filesystem;
+using ::testing::ElementsAre;
+using ::testing::HasSubstr;
+using ::testing::StartsWith;
+
+namespace {
+
+std::string ReadBytes(const std::string& fileName)
+{
+    std::ifstream in(fileName, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+void WriteBytes(const std::string& fileName, const std::string& bytes)
+{
+    fs::create_directories(fs::path(fileName).parent_path());
+    std::ofstream(fileName, std::ios::binary | std::ios::trunc) << bytes;
+}
+
+// Records what the build asks and tells, in order.
+class TRecordingInteraction : public TBuildInteraction {
+public:
+    bool answer = true;
+    std::vector<std::string> events;
+
+    bool Confirm(const std::string& question) override
+    {
+        events.push_back("confirm: " + question);
+        return answer;
+    }
+    void ReportRefusal(const std::string& message) override { events.push_back("refuse: " + message); }
+    void ReportCompletion(const std::string& message) override { events.push_back("complete: " + message); }
+    void ShowProgress(int position, int count) override
+    {
+        events.push_back("progress " + std::to_string(position) + "/" + std::to_string(count));
+    }
+    void HideProgress() override { events.push_back("hide"); }
+    void OpenPage(const std::string& pageFileName) override { events.push_back("open: " + pageFileName); }
+};
+
+// The player and the background are arbitrary bytes (a NUL among them): the
+// build copies them and must not read them as text.
+const std::string PlayerBytes("FWS\x0a\x00\x01player", 12);
+const std::string BackgroundBytes("\xff\xd8 a background \x00\xff\xd9", 20);
+// A template with both line-end styles and a Latin-1 byte that is no UTF-8.
+const std::string PageTemplate =
+    "<html>\r\n<object data=\"{swfFileName}\" width=\"{width}\" height=\"{height}\">\n"
+    "<p>caf\xe9 {width}x{height} {Width}</p>\n</html>\n";
+
+class GalleryBuilderTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        WriteBytes(AppFolder() + "rc/standard_swf_template.swf", PlayerBytes);
+        WriteBytes(AppFolder() + "rc/html_template.html", PageTemplate);
+        WriteBytes(AppFolder() + "themes/Winter_bg.jpg", BackgroundBytes);
+        firstAlbum = albums.AddAlbum();
+        albums.AddAlbum();
+        albums.AddPhoto(firstAlbum, Photo("wide.jpg", 640, 480));
+        albums.AddPhoto(firstAlbum, Photo("upright.JPG", 300, 400));
+        request.OutputPath = Output();
+        request.GalleryTitle = "Trip";
+        request.SelectedAlbumPhotoCount = 2;
+        request.Theme = {"0x111111", "0x222222", "0x333333", "0x444444", "0x555555"};
+        request.BackgroundFile = AppFolder() + "themes/Winter_bg.jpg";
+        request.ApplicationFolder = AppFolder();
+    }
+
+    std::string Root() const { return root.path().toStdString() + "/"; }
+    std::string AppFolder() const { return Root() + "app/"; }
+    std::string Output() const { return Root() + "galleries/"; }
+    std::string Gallery() const { return Output() + "Trip/"; }
+
+    std::string Photo(const std::string& name, int width, int height) const
+    {
+        TBitmap bitmap(width, height);
+        for (int y = 0; y < height; ++y)
+            for (int x = 0; x < width * 3; ++x)
+                bitmap.Row(y)[x] = static_cast<uint8_t>((x + y) % 251);
+        fs::create_directories(Root() + "photos");
+        EncodeJpegFile(bitmap, Root() + "photos/" + name);
+        return Root() + "photos/" + name;
+    }
+
+    static std::pair<int, int> SizeOf(const std::string& jpegFile)
+    {
+        const TBitmap bitmap = DecodeJpegFile(jpegFile);
+        return {bitmap.Width(), bitmap.Height()};
+    }
+
+    TBuildResult Build() { return BuildGallery(albums, request, interaction); }
+
+    QTemporaryDir root;
+    TAlbumManager albums;
+    int32_t firstAlbum = 0;
+    TBuildRequest request;
+    TRecordingInteraction interaction;
+};
+
+TEST_F(GalleryBuilderTest, BuildsTheWholeGalleryWhenTheSecondAlbumIsEmpty)
+{
+    const TBuildResult result = Build();
+
+    EXPECT_EQ(result.Outcome, TBuildOutcome::Built);
+    EXPECT_EQ(result.BuildFolder, Gallery());
+    EXPECT_EQ(result.PageFile, Gallery() + "Trip.html");
+    EXPECT_THAT(interaction.events, ElementsAre("progress 1/2", "progress 2/2", "hide",
+                                                "complete: Pictavo generation completed."));
+
+    std::vector<std::string> files;
+    for (const auto& entry : fs::recursive_directory_iterator(Gallery()))
+        files.push_back(fs::relative(entry.path(), Gallery()).string());
+    std::sort(files.begin(), files.end());
+    EXPECT_THAT(files, ElementsAre("Trip.html", "Trip.swf", "images", "images.xml", "images/0.jpg", "images/0_s.jpg",
+                                   "images/1.jpg", "images/1_s.jpg", "images/background.jpg"));
+
+    EXPECT_EQ(SizeOf(Gallery() + "images/0.jpg"), std::make_pair(480, 360));
+    EXPECT_EQ(SizeOf(Gallery() + "images/0_s.jpg"), std::make_pair(70, 70));
+    EXPECT_EQ(SizeOf(Gallery() + "images/1.jpg"), std::make_pair(300, 400));
+    EXPECT_EQ(SizeOf(Gallery() + "images/1_s.jpg"), std::make_pair(70, 70));
+    EXPECT_EQ(ReadBytes(Gallery() + "Trip.swf"), PlayerBytes);
+    EXPECT_EQ(ReadBytes(Gallery() + "images/background.jpg"), BackgroundBytes);
+    EXPECT_EQ(ReadBytes(Gallery() + "Trip.html"),
+              "<html>\r\n<object data=\"Trip.swf\" width=\"800\" height=\"600\">\r\n"
+              "<p>caf\xe9 800x600 {Width}</p>\r\n</html>\r\n");
+
+    TXmlDocument descriptor;
+    descriptor.LoadFromFile(Gallery() + "images.xml");
+    const pugi::xml_node gallery = descriptor.Root();
+    EXPECT_EQ(std::distance(gallery.child("images").begin(), gallery.child("images").end()), 2);
+    const pugi::xml_node second = gallery.child("Albums").first_child().next_sibling();
+    EXPECT_STREQ(second.attribute("id").value(), "2");
+    EXPECT_STREQ(second.attribute("thumbImage").value(), "images/_s.jpg");
+    EXPECT_STREQ(gallery.child("Theme").attribute("imageNORangeColor").value(), "0x444444");
+}
+
+TEST_F(GalleryBuilderTest, OpensThePageOnlyWhenAskedTo)
+{
+    request.PreviewAfterBuild = true;
+    Build();
+    EXPECT_EQ(interaction.events.back(), "open: " + Gallery() + "Trip.html");
+}
+
+TEST_F(GalleryBuilderTest, AnEmptySelectedAlbumRefusesAndWritesNothing)
+{
+    request.SelectedAlbumPhotoCount = 0;
+
+    const TBuildResult result = Build();
+
+    EXPECT_EQ(result.Outcome, TBuildOutcome::NothingToBuild);
+    EXPECT_THAT(interaction.events, ElementsAre("refuse: You should add photos/images into the album first."));
+    EXPECT_FALSE(fs::exists(Output()));
+}
+
+TEST_F(GalleryBuilderTest, AnExistingFolderIsReusedOnlyAfterYes)
+{
+    fs::create_directories(Gallery() + "images");
+    WriteBytes(Gallery() + "images/7.jpg", "from a larger build");
+    interaction.answer = false;
+
+    EXPECT_EQ(Build().Outcome, TBuildOutcome::NotConfirmed);
+    EXPECT_THAT(interaction.events, ElementsAre("confirm: The output path has existed, continue anyway ?"));
+    EXPECT_EQ(std::distance(fs::recursive_directory_iterator(Gallery()), fs::recursive_directory_iterator()), 2);
+
+    interaction.answer = true;
+    EXPECT_EQ(Build().Outcome, TBuildOutcome::Built);
+    EXPECT_TRUE(fs::exists(Gallery() + "Trip.html"));
+    EXPECT_EQ(ReadBytes(Gallery() + "images/7.jpg"), "from a larger build");
+}
+
+TEST_F(GalleryBuilderTest, APhotoThatCannotBeDecodedStopsTheBuildAndKeepsWhatWasWritten)
+{
+    const std::string broken = Root() + "photos/broken.jpg";
+    WriteBytes(broken, "\xff\xd8 this is no JPEG");
+    albums.AddPhoto(firstAlbum, broken);
+
+    try {
+        Build();
+        FAIL() << "the build went on";
+    } catch (const EAppError& error) {
+        EXPECT_THAT(error.what(), HasSubstr("broken.jpg"));
+    }
+    EXPECT_TRUE(fs::exists(Gallery() + "images/1_s.jpg"));
+    EXPECT_FALSE(fs::exists(Gallery() + "images.xml"));
+    EXPECT_FALSE(fs::exists(Gallery() + "Trip.swf"));
+    EXPECT_FALSE(fs::exists(Gallery() + "Trip.html"));
+    EXPECT_THAT(interaction.events, ElementsAre("progress 1/3", "progress 2/3", "progress 3/3", "hide"));
+}
+
+TEST_F(GalleryBuilderTest, AMissingPlayerOrBackgroundIsLeftOutSilently)
+{
+    fs::remove(AppFolder() + "rc/standard_swf_template.swf");
+    request.BackgroundFile = AppFolder() + "themes/No such theme_bg.jpg";
+
+    EXPECT_EQ(Build().Outcome, TBuildOutcome::Built);
+    EXPECT_FALSE(fs::exists(Gallery() + "Trip.swf"));
+    EXPECT_FALSE(fs::exists(Gallery() + "images/background.jpg"));
+    EXPECT_TRUE(fs::exists(Gallery() + "Trip.html"));
+    EXPECT_EQ(interaction.events.back(), "complete: Pictavo generation completed.");
+}
+
+// A copy that fails for any other reason than a missing source must not end
+// in a gallery reported as complete without its player or background.
+TEST_F(GalleryBuilderTest, ACopyThatCannotBeWrittenStopsTheBuild)
+{
+    struct Case {
+        const char* name;
+        void (*block)(const std::string& target);
+    };
+    const Case cases[] = {
+        {"a folder in the way", [](const std::string& target) { fs::create_directories(target); }},
+        {"a full disk", [](const std::string& target) { fs::create_symlink("/dev/full", target); }},
+    };
+    for (const auto& [name, block] : cases) {
+        for (const char* target : {"Trip.swf", "images/background.jpg"}) {
+            SCOPED_TRACE(std::string(name) + ", " + target);
+            fs::remove_all(Output());
+            fs::create_directories(Gallery() + "images");
+            if (std::string(name) == "a full disk" && !fs::exists("/dev/full"))
+                continue;
+            block(Gallery() + target);
+            interaction.events.clear();
+            try {
+                Build();
+                ADD_FAILURE() << "the build reported success";
+            } catch (const EAppError& error) {
+                EXPECT_THAT(error.what(), StartsWith("Cannot create file \"" + Gallery() + target + "\". "));
+            }
+            EXPECT_FALSE(fs::exists(Gallery() + "Trip.html"));
+            EXPECT_NE(interaction.events.back(), "complete: Pictavo generation completed.");
+        }
+    }
+}
+
+TEST_F(GalleryBuilderTest, AMissingPageTemplateStopsBeforeTheCompletion)
+{
+    fs::remove(AppFolder() + "rc/html_template.html");
+    try {
+        Build();
+        FAIL() << "the build went on";
+    } catch (const EAppError& error) {
+        EXPECT_STREQ(error.what(), ("Cannot open file \"" + AppFolder() +
+                                    "rc/html_template.html\". No such file or directory").c_str());
+    }
+    EXPECT_EQ(interaction.events.back(), "hide");
+}
+
+TEST(BuildFolderFor, FollowsTheTitleRule)
+{
+    struct Case {
+        const char* output;
+        const char* title;
+        const char* folder;
+    };
+    const Case cases[] = {
+        {"/g/", "Trip", "/g/Trip/"},
+        {"/g", "Trip", "/g/Trip/"},
+        {"/g/Trip/", "Trip", "/g/Trip/"},           // the title is there already
+        {"/Trip/g/", "Trip", "/Trip/g/"},           // anywhere between two separators
+        {"/g/Trip", "Trip", "/g/Trip/Trip/"},       // not followed by a separator
+        {"/trip/", "Trip", "/trip/Trip/"},          // case-sensitive
+        {"/g/", "", "/g//"},                         // an empty title adds a separator
+        {"/g//x", "", "/g//x/"},                     // unless two are next to each other
+        {"galleries", "My Trip", "galleries/My Trip/"},
+        {"/g/", "Trip 2006 (1)", "/g/Trip 2006 (1)/"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(BuildFolderFor(c.output, c.title, "/app/"), c.folder) << c.output << " + " << c.title;
+}
+
+TEST(BuildFolderFor, AnEmptyOutputPathMeansTheOutputFolderBesideTheProgram)
+{
+    EXPECT_EQ(BuildFolderFor("", "Trip", "/opt/pictavo/"), "/opt/pictavo/output/Trip/");
+}
+
+TEST(FillPageTemplate, ReplacesInOrderOverTheWholeText)
+{
+    struct Case {
+        const char* name;
+        std::string templateText;
+        std::string title;
+        std::string page;
+    };
+    const Case cases[] = {
+        {"every occurrence", "{width}{width}{height}", "T", "800800600\r\n"},
+        {"title holding a later placeholder", "{swfFileName}", "{width}x{height}", "800x600.swf\r\n"},
+        {"title holding an earlier placeholder", "{swfFileName}", "{swfFileName}", "{swfFileName}.swf\r\n"},
+        {"case-sensitive", "{WIDTH} {Height}", "T", "{WIDTH} {Height}\r\n"},
+        {"lone CR and LF become CRLF", "a\rb\nc\r\nd", "T", "a\r\nb\r\nc\r\nd\r\n"},
+        {"empty lines kept", "a\n\nb\n", "T", "a\r\n\r\nb\r\n"},
+        {"empty template", "", "T", ""},
+        {"bytes kept", std::string("\xef\xbb\xbf\xe9\x00z", 6), "T", std::string("\xef\xbb\xbf\xe9\x00z\r\n", 8)},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(FillPageTemplate(c.templateText, c.title), c.page) << c.name;
+}
+
+} // namespace
