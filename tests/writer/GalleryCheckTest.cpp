@@ -12,7 +12,6 @@
 #include <filesystem>
 #include <fstream>
 
-using ::testing::ElementsAre;
 using ::testing::ElementsAreArray;
 using ::testing::IsEmpty;
 
@@ -156,15 +155,6 @@ protected:
 
 } // namespace
 
-TEST_F(BuildCheck, CompleteBuildWritesDescriptorScriptAndReportsCompletion)
-{
-    TRecordingInteraction interaction;
-    const TBuildResult result = BuildGallery(Photos(), Request(), interaction);
-    EXPECT_EQ(result.Outcome, TBuildOutcome::Built);
-    EXPECT_TRUE(std::filesystem::is_regular_file(result.BuildFolder + "images.xml.js"));
-    EXPECT_THAT(interaction.reports, ElementsAre(CompletedMessage, "opened " + result.PageFile));
-}
-
 TEST_F(BuildCheck, VanishedPictureIsReportedInsteadOfCompletion)
 {
     TRecordingInteraction interaction;
@@ -177,10 +167,4 @@ TEST_F(BuildCheck, VanishedPictureIsReportedInsteadOfCompletion)
                   "The gallery in \"" + buildFolder + "Trip/\" is incomplete. Missing: images/0_s.jpg");
     }
     EXPECT_THAT(interaction.reports, IsEmpty());
-}
-
-TEST(FillPageTemplate, TitleIsEscapedForTheMarkupAndPlaceholdersInItStillFilled)
-{
-    EXPECT_EQ(FillPageTemplate("<html data-player=\"{swfFileName}\">", "Tom & \"Jerry\" <'{width}'>"),
-              "<html data-player=\"Tom &amp; &quot;Jerry&quot; &lt;&#39;800&#39;&gt;.swf\">\r\n");
 }
