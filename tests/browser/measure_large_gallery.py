@@ -70,8 +70,8 @@ def main():
     print("navigation to ready: median %.0f ms (first %.0f ms, slowest %.0f ms)"
           % (statistics.median(ready), ready[0], max(ready)))
     print("opening the album: median %.1f ms (slowest %.1f ms)" % (statistics.median(opening), max(opening)))
-    print("pictures requested: %d (visible thumbnails: %d; plus the album thumbnail, the background,"
-          " the current picture and the next one)" % (results[0][2], results[0][3]))
+    print("pictures requested on the first visit: %d (visible thumbnails: %d, the album card's among them;"
+          " plus the background, the current picture and the next one)" % (results[0][2], results[0][3]))
 
 
 if __name__ == "__main__":
