@@ -203,6 +203,7 @@ class VisitorWalk:
             page.wait_number("2 / 3")
             self.assertEqual(page.wait(lambda d: page.photo_loaded()), "images/1.jpg")
             self.assertEqual(page.photo_size(), [360, 480])
+            page.wait(lambda d: "busy" not in page.one("#picture").get_attribute("class"))
             self.assertEqual(page.one(".photo").get_attribute("alt"), "Photo 2 of 3, Holiday")
             self.assertEqual(page.text("#caption"), "")
 
