@@ -8,7 +8,10 @@
 //   PictavoBuild  - the program itself: "pictavo build PROJECT --yes", which
 //                   adds start-up, project loading and the theme.
 // Then prints each time over the floor and the peak memory of each, measured
-// in a fresh process. Everything but the export is a fixed cost of a few
+// in a fresh process. Times are CPU times (user and system; the program's are
+// taken from its child-process accounting), the least of five runs: the
+// machine may be shared, and other processes stretch wall time but never
+// remove work. All the work is single-threaded. Everything but the export is a fixed cost of a few
 // small files, so the ratio falls as N grows: a small N gives an upper bound
 // for a gallery of 50 photos.
 
@@ -28,6 +31,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <vector>
 
@@ -105,10 +109,11 @@ TBuildRequest RequestFor(const TWorkFolder& work)
     return request;
 }
 
+// Writes into the gallery's own images folder, so that both overwrite the same files.
 void ExportAlone(const TWorkFolder& work)
 {
-    fs::create_directories(work.Output() + "export/images");
-    ExportPhotos(work.photos, work.Output() + "export/images/", [](int, int) {});
+    fs::create_directories(work.Output() + "Bench/images");
+    ExportPhotos(work.photos, work.Output() + "Bench/images/", [](int, int) {});
 }
 
 void CoreBuild(const TWorkFolder& work)
@@ -117,20 +122,44 @@ void CoreBuild(const TWorkFolder& work)
     BuildGallery(AlbumOf(work.photos), RequestFor(work), interaction);
 }
 
-// Runs the program on the project; returns its peak resident size in KiB, or -1.
-long PictavoBuild(const TWorkFolder& work)
+struct TChildRun {
+    bool ok = false;
+    double cpuSeconds = 0;
+    long peakKiB = 0;
+};
+
+double Seconds(const timeval& time)
 {
+    return static_cast<double>(time.tv_sec) + static_cast<double>(time.tv_usec) / 1e6;
+}
+
+// Runs the program with arguments, with its CPU time and peak resident size.
+TChildRun RunPictavo(const std::vector<std::string>& arguments)
+{
+    std::vector<char*> argv{const_cast<char*>(PICTAVO_PROGRAM)};
+    for (const std::string& argument : arguments)
+        argv.push_back(const_cast<char*>(argument.c_str()));
+    argv.push_back(nullptr);
     const pid_t child = fork();
     if (child == 0) {
         std::freopen("/dev/null", "w", stdout);
-        execl(PICTAVO_PROGRAM, PICTAVO_PROGRAM, "build", work.Project().c_str(), "--yes", static_cast<char*>(nullptr));
+        execv(PICTAVO_PROGRAM, argv.data());
         _exit(127);
     }
     int status = 0;
     rusage usage{};
-    if (child < 0 || wait4(child, &status, 0, &usage) != child || !WIFEXITED(status) || WEXITSTATUS(status) != 0)
-        return -1;
-    return usage.ru_maxrss;
+    TChildRun run;
+    if (child < 0 || wait4(child, &status, 0, &usage) != child)
+        return run;
+    run.ok = WIFEXITED(status) && WEXITSTATUS(status) == 0;
+    run.cpuSeconds = Seconds(usage.ru_utime) + Seconds(usage.ru_stime);
+    run.peakKiB = usage.ru_maxrss;
+    return run;
+}
+
+TChildRun PictavoBuild(const TWorkFolder& work)
+{
+    return RunPictavo({"build", work.Project(), "--yes"});
 }
 
 void RunOperation(const std::string& operation, const std::string& root)
@@ -149,8 +178,8 @@ double Least(const std::vector<double>& values)
     return *std::min_element(values.begin(), values.end());
 }
 
-// Keeps the least wall time of every benchmark over its repetitions: the
-// machine may be shared, and other processes only ever add time.
+// Keeps the least CPU time of every benchmark over its repetitions; for the
+// program, whose time is set by hand, that is the reported (manual) time.
 class TRecordingReporter : public benchmark::ConsoleReporter {
 public:
     std::map<std::string, double> milliseconds;
@@ -159,9 +188,11 @@ public:
         for (const Run& run : runs) {
             if (run.run_type == Run::RT_Aggregate && run.aggregate_name != "min")
                 continue;
-            const auto [entry, added] = milliseconds.emplace(run.run_name.function_name, run.GetAdjustedRealTime());
+            const double ms = run.run_name.function_name == "PictavoBuild" ? run.GetAdjustedRealTime()
+                                                                           : run.GetAdjustedCPUTime();
+            const auto [entry, added] = milliseconds.emplace(run.run_name.function_name, ms);
             if (!added)
-                entry->second = std::min(entry->second, run.GetAdjustedRealTime());
+                entry->second = std::min(entry->second, ms);
         }
         ConsoleReporter::ReportRuns(runs);
     }
@@ -172,7 +203,19 @@ void Register(const char* name, const std::function<void()>& operation)
     benchmark::RegisterBenchmark(name, [operation](benchmark::State& state) {
         for (auto _ : state)
             operation();
-    })->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1)->Repetitions(5)->ComputeStatistics("min", Least);
+    })->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(5)->ComputeStatistics("min", Least);
+}
+
+void RegisterProgram(const TWorkFolder& work)
+{
+    benchmark::RegisterBenchmark("PictavoBuild", [&work](benchmark::State& state) {
+        for (auto _ : state) {
+            const TChildRun run = PictavoBuild(work);
+            if (!run.ok)
+                state.SkipWithError("pictavo build failed");
+            state.SetIterationTime(run.cpuSeconds);
+        }
+    })->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(1)->Repetitions(5)->ComputeStatistics("min", Least);
 }
 
 void PrintRatios(const TWorkFolder& work, const TRecordingReporter& reporter)
@@ -180,8 +223,9 @@ void PrintRatios(const TWorkFolder& work, const TRecordingReporter& reporter)
     const double floor = reporter.milliseconds.at("ExportPhotos");
     const long exportKiB = MeasurePeakKiB("export", work.root.string());
     const long buildKiB = MeasurePeakKiB("build", work.root.string());
-    const long programKiB = PictavoBuild(work);
-    std::printf("\n%zu photos of %d x %d, least wall time of 5 runs; peak memory in fresh processes\n",
+    const long programKiB = PictavoBuild(work).peakKiB;
+    const long programBaselineKiB = RunPictavo({"--version"}).peakKiB;
+    std::printf("\n%zu photos of %d x %d, least CPU time of 5 runs; peak memory in fresh processes\n",
                 work.photos.size(), PhotoWidth, PhotoHeight);
     std::printf("%-14s %10s %8s %10s\n", "", "ms", "time x", "peak MB");
     const auto row = [&](const char* name, long kib) {
@@ -191,6 +235,8 @@ void PrintRatios(const TWorkFolder& work, const TRecordingReporter& reporter)
     row("ExportPhotos", exportKiB);
     row("BuildGallery", buildKiB);
     row("PictavoBuild", programKiB);
+    std::printf("(the program alone, \"pictavo --version\": %.1f MB peak; the build adds %.1f MB to it)\n",
+                programBaselineKiB / 1024.0, (programKiB - programBaselineKiB) / 1024.0);
 }
 
 } // namespace
@@ -207,10 +253,7 @@ int main(int argc, char** argv)
 
     Register("ExportPhotos", [&work] { ExportAlone(work); });
     Register("BuildGallery", [&work] { CoreBuild(work); });
-    Register("PictavoBuild", [&work] {
-        if (PictavoBuild(work) < 0)
-            std::fprintf(stderr, "pictavo build failed\n");
-    });
+    RegisterProgram(work);
 
     TRecordingReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);

@@ -2,6 +2,7 @@
 
 #include "AppError.h"
 
+#include <algorithm>
 #include <array>
 #include <bit>
 #include <cerrno>
@@ -9,6 +10,11 @@
 #include <cstring>
 #include <memory>
 #include <vector>
+
+// Our own reader rather than Qt's BMP plugin: on the BMP Suite, Qt's shows
+// truncated files with a black rest instead of refusing them, widens 5-bit
+// channels by shifting (16-bit white comes out 248), shows 10-bit channel
+// masks black and leaves palette indices past the palette undefined.
 
 namespace {
 
@@ -276,11 +282,12 @@ private:
             Invalid();
         return FData[FPos++];
     }
+    // Positions stop at the picture's edge, so that no run or move can overflow them.
     void Put(unsigned index)
     {
         if (FX < FHeader.width && FY < FHeader.height)
             SetPixel(FBitmap.Row(FHeader.height - 1 - FY) + FX * 3, &FHeader.palette[index * 3]);
-        ++FX;
+        FX = std::min(FX + 1, FHeader.width);
     }
     bool Rle4() const { return FHeader.compression == BiRle4; }
     void Repeat(int count, uint8_t value)
@@ -306,12 +313,12 @@ private:
     void NewLine()
     {
         FX = 0;
-        ++FY;
+        FY = std::min(FY + 1, FHeader.height);
     }
     void Move()
     {
-        FX += Next();
-        FY += Next();
+        FX = std::min(FX + Next(), FHeader.width);
+        FY = std::min(FY + Next(), FHeader.height);
     }
 
     const TBmpHeader& FHeader;

@@ -23,5 +23,5 @@ TThemeInfo DefaultThemeInfo();
 // reports nothing. A file that cannot be read or is not well-formed throws
 // EAppError with the reader's message, and theme still holds the defaults.
 void LoadThemeColours(const std::string& colourFileName, TThemeInfo& theme);
-// The same, returning the colours; on failure the caller keeps nothing.
+// The same, returning the colours; throws as above.
 TThemeInfo LoadThemeColours(const std::string& colourFileName);

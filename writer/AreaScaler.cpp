@@ -5,6 +5,8 @@
 
 TScaledSize ScaledSize(int width, int height, uint16_t boxWidth, uint16_t boxHeight, bool keepAspect)
 {
+    if (width <= 0 || height <= 0)
+        return { 0, 0, true };
     if (height <= boxHeight && width <= boxWidth)
         return { width, height, true };
     const int64_t w = width;
@@ -52,7 +54,8 @@ void TAreaScaler::AddRow(const uint8_t* pixels)
 {
     const int y = FNextSourceRow++;
     if (FCopy) {
-        std::memcpy(FTarget.Row(y), pixels, static_cast<std::size_t>(FSourceWidth) * 3);
+        if (y < FTarget.Height())
+            std::memcpy(FTarget.Row(y), pixels, static_cast<std::size_t>(FSourceWidth) * 3);
         return;
     }
     if (FNextTargetRow >= FTarget.Height())

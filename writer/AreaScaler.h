@@ -10,7 +10,7 @@
 // sides at most the box's) the size stays and copy is true. Otherwise, keeping
 // the aspect, the relatively wider side takes the box's and the other is
 // scaled with truncation; without it the size is the box. A side that would
-// be 0 becomes 1.
+// be 0 becomes 1. An empty picture stays empty.
 struct TScaledSize {
     int width = 0;
     int height = 0;
@@ -37,7 +37,7 @@ class TAreaScaler {
 public:
     TAreaScaler(int sourceWidth, int sourceHeight, uint16_t boxWidth, uint16_t boxHeight, bool keepAspect);
 
-    // Takes the next source row (sourceWidth pixels, red, green, blue).
+    // Takes the next source row (sourceWidth pixels, red, green, blue); rows past the last are ignored.
     void AddRow(const uint8_t* pixels);
     // The scaled picture, once every source row has been added; the scaler is spent afterwards.
     TBitmap TakeResult();

@@ -119,7 +119,8 @@ void ExportPhotos(const std::vector<std::string>& fileNames, const std::string& 
 {
     const int count = static_cast<int>(fileNames.size());
     for (int k = 0; k < count; ++k) {
-        progress(k + 1, count);
+        if (progress)
+            progress(k + 1, count);
         ExportPhoto(fileNames[static_cast<std::size_t>(k)], k, imagesFolder);
     }
 }

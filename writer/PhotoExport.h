@@ -17,7 +17,8 @@
 void ExportPhoto(const std::string& fileName, int position, const std::string& imagesFolder);
 
 // Exports fileNames[k] at position k for every k in order, calling
-// progress(k + 1, count) before photo k. The first failure throws and stops
-// the loop; the files already written stay. An empty list writes nothing.
+// progress(k + 1, count) before photo k when progress is set. The first
+// failure throws and stops the loop; the files already written stay. An
+// empty list writes nothing.
 void ExportPhotos(const std::vector<std::string>& fileNames, const std::string& imagesFolder,
     const std::function<void(int position, int count)>& progress);

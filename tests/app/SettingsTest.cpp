@@ -9,7 +9,9 @@ namespace {
 
 TApplicationInfo ReadFrom(const std::string& text)
 {
-    const std::string path = ::testing::TempDir() + "pictavo_settings_test.ini";
+    // One file per test: CTest runs the tests of this program in parallel.
+    const std::string path = ::testing::TempDir() + "pictavo_settings_" +
+                             ::testing::UnitTest::GetInstance()->current_test_info()->name() + ".ini";
     std::ofstream(path, std::ios::binary) << text;
     TApplicationInfo info = ReadApplicationInfo(path);
     std::filesystem::remove(path);

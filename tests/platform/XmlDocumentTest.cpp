@@ -215,37 +215,44 @@ TEST(XmlDocument, SaveToFileReplacesTheFileOrLeavesItIntact)
     EXPECT_EQ(ReadBytes(fileName), "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<Second />\n");
 }
 
+// The disk fills up after `limit` bytes: the system refuses further writes,
+// either during a large write or when the buffer of a small one is flushed.
 TEST(XmlDocument, SaveToFileThatFailsHalfWayKeepsTheOldFile)
 {
-    QTemporaryDir folder;
-    const std::string fileName = folder.path().toStdString() + "/doc.xml";
-    TXmlDocument document;
-    document.New("Old");
-    document.SaveToFile(fileName);
-    const std::string old = ReadBytes(fileName);
-    pugi::xml_node root = document.New("New");
-    for (int i = 0; i < 2000; ++i)
-        root.append_child("entry").append_attribute("text") = "a fairly long text to make the file large";
-
-    // The disk fills up after 4 KB: the operating system refuses further writes.
-    rlimit saved{};
-    getrlimit(RLIMIT_FSIZE, &saved);
-    const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
-    rlimit small = saved;
-    small.rlim_cur = 4096;
-    setrlimit(RLIMIT_FSIZE, &small);
-    std::string message;
-    try {
+    const struct {
+        rlim_t limit;
+        int entries;
+    } cases[] = {{4096, 2000}, {100, 10}};
+    for (const auto& c : cases) {
+        QTemporaryDir folder;
+        const std::string fileName = folder.path().toStdString() + "/doc.xml";
+        TXmlDocument document;
+        document.New("Old");
         document.SaveToFile(fileName);
-    } catch (const EAppError& error) {
-        message = error.what();
-    }
-    setrlimit(RLIMIT_FSIZE, &saved);
-    std::signal(SIGXFSZ, oldHandler);
+        const std::string old = ReadBytes(fileName);
+        pugi::xml_node root = document.New("New");
+        for (int i = 0; i < c.entries; ++i)
+            root.append_child("entry").append_attribute("text") = "a fairly long text to make the file large";
 
-    EXPECT_THAT(message, StartsWith("Cannot create file \"" + fileName + "\". "));
-    EXPECT_EQ(ReadBytes(fileName), old);
-    EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files).size(), 1) << "a temporary file was left behind";
+        rlimit saved{};
+        getrlimit(RLIMIT_FSIZE, &saved);
+        const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
+        rlimit small = saved;
+        small.rlim_cur = c.limit;
+        setrlimit(RLIMIT_FSIZE, &small);
+        std::string message;
+        try {
+            document.SaveToFile(fileName);
+        } catch (const EAppError& error) {
+            message = error.what();
+        }
+        setrlimit(RLIMIT_FSIZE, &saved);
+        std::signal(SIGXFSZ, oldHandler);
+
+        EXPECT_EQ(message, "Cannot create file \"" + fileName + "\". File too large") << c.limit;
+        EXPECT_EQ(ReadBytes(fileName), old) << c.limit;
+        EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files).size(), 1) << "a temporary file was left behind";
+    }
 }
 
 TEST(XmlDocument, SaveToFileInAMissingFolderSaysWhichFile)
