@@ -1,10 +1,7 @@
 #include "XmlDocument.h"
 
 #include "AppError.h"
-
-#include <QByteArray>
-#include <QSaveFile>
-#include <QString>
+#include "SaveFile.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -300,30 +297,11 @@ std::string TXmlDocument::SaveToText() const
 
 void TXmlDocument::SaveToFile(const std::string& fileName) const
 {
-    const auto fail = [&](const std::string& reason) {
-        return EAppError(FormatMessage("Cannot create file \"%s\". %s", fileName.c_str(), reason.c_str()));
-    };
     std::string text;
     try {
         text = SaveToText();
     } catch (const EAppError& error) {
-        throw fail(error.what());
+        throw EAppError(FormatMessage("Cannot create file \"%s\". %s", fileName.c_str(), error.what()));
     }
-    QSaveFile file(QString::fromStdString(fileName));
-    if (!file.open(QIODevice::WriteOnly))
-        throw fail(file.errorString().toStdString());
-    // A short write is no error to QFileDevice, and commit() puts the file in
-    // place even after a failed flush: both have to be checked here. Qt's
-    // error text is often "Unknown error" then, so the system's is used.
-    errno = 0;
-    const qint64 written = file.write(text.data(), static_cast<qint64>(text.size()));
-    if (written != static_cast<qint64>(text.size()) || !file.flush()) {
-        const std::string reason = errno != 0
-            ? std::string(std::strerror(errno))
-            : FormatMessage("Only %lld of %zu bytes could be written", static_cast<long long>(written), text.size());
-        file.cancelWriting();
-        throw fail(reason);
-    }
-    if (!file.commit())
-        throw fail(file.errorString().toStdString());
+    SaveBytesToFile(fileName, text);
 }

@@ -1,6 +1,7 @@
 #include "GalleryBuilder.h"
 
 #include "AppError.h"
+#include "GalleryCheck.h"
 #include "GalleryDescriptor.h"
 #include "PhotoExport.h"
 #include "appDefine.h"
@@ -28,6 +29,25 @@ void ReplaceAll(std::string& text, const std::string& placeholder, const std::st
 {
     for (size_t at = text.find(placeholder); at != std::string::npos; at = text.find(placeholder, at + value.size()))
         text.replace(at, placeholder.size(), value);
+}
+
+// The title goes into the page's markup; escaped, a title with quotes or
+// ampersands reads back as itself instead of breaking the markup around it.
+std::string HtmlEscaped(const std::string& text)
+{
+    std::string escaped;
+    escaped.reserve(text.size());
+    for (const char c : text) {
+        switch (c) {
+        case '&': escaped += "&amp;"; break;
+        case '<': escaped += "&lt;"; break;
+        case '>': escaped += "&gt;"; break;
+        case '"': escaped += "&quot;"; break;
+        case '\'': escaped += "&#39;"; break;
+        default: escaped += c;
+        }
+    }
+    return escaped;
 }
 
 struct FileCloser {
@@ -148,7 +168,7 @@ void CopyPlayerAndBackground(const std::string& playerTemplate, const std::strin
 std::string FillPageTemplate(const std::string& templateText, const std::string& buildTitle)
 {
     std::string text = templateText;
-    ReplaceAll(text, "{swfFileName}", buildTitle + ".swf");
+    ReplaceAll(text, "{swfFileName}", HtmlEscaped(buildTitle + ".swf"));
     ReplaceAll(text, "{width}", StageWidth);
     ReplaceAll(text, "{height}", StageHeight);
 
@@ -192,6 +212,7 @@ TBuildResult BuildGallery(const TAlbumManager& albums, const TBuildRequest& requ
     CopyPlayerAndBackground(request.ApplicationFolder + ResourcePath::PlayerTemplate, request.BackgroundFile,
                             result.BuildFolder, result.BuildTitle);
     WriteGalleryPage(request.ApplicationFolder + ResourcePath::PageTemplate, result.PageFile, result.BuildTitle);
+    CheckGalleryComplete(result.BuildFolder);
 
     result.Outcome = TBuildOutcome::Built;
     interaction.ReportCompletion(CompletedMessage);

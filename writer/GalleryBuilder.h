@@ -54,7 +54,8 @@ void CopyPlayerAndBackground(const std::string& playerTemplate, const std::strin
                              const std::string& buildFolder, const std::string& buildTitle);
 
 // The page text: template with every "{swfFileName}" replaced by buildTitle +
-// ".swf", then every "{width}" by "800", then every "{height}" by "600", each
+// ".swf" (markup characters escaped as HTML entities, since the name lands in
+// the page's markup), then every "{width}" by "800", then every "{height}" by "600", each
 // over the result of the one before; every line (split at CR, LF or CRLF)
 // ends in CRLF. Bytes are kept as they are, whatever the template's encoding.
 std::string FillPageTemplate(const std::string& templateText, const std::string& buildTitle);
@@ -65,8 +66,9 @@ std::string FillPageTemplate(const std::string& templateText, const std::string&
 void WriteGalleryPage(const std::string& templateFile, const std::string& pageFile, const std::string& buildTitle);
 
 // The whole build: the folder, the photo export of every photo of albums in
-// model order, images.xml, the player, the background, the page, the
-// completion message and, when asked for, opening the page. Errors throw
+// model order, images.xml and images.xml.js, the player, the background, the
+// page, the check that every file images.xml names exists (CheckGalleryComplete),
+// the completion message and, when asked for, opening the page. Errors throw
 // EAppError with the failing step's message; files written before stay, and
 // no later step runs.
 TBuildResult BuildGallery(const TAlbumManager& albums, const TBuildRequest& request, TBuildInteraction& interaction);

@@ -1,7 +1,11 @@
 #include "GalleryDescriptor.h"
 
+#include "AppError.h"
 #include "Convert.h"
+#include "SaveFile.h"
 #include "XmlDocument.h"
+
+#include <QString>
 
 namespace {
 
@@ -62,14 +66,55 @@ void AddTheme(pugi::xml_node gallery, const TThemeInfo& theme)
     node.append_attribute("menuForeFontColor") = theme.menuForeFontColor.c_str();
 }
 
+// Appends one UTF-16 unit to a JavaScript string literal: printable ASCII as
+// it is, quote and backslash escaped, everything else as \uXXXX (characters
+// beyond U+FFFF arrive as their two surrogate units).
+void AppendScriptChar(std::string& script, char16_t unit)
+{
+    if (unit == u'"' || unit == u'\\') {
+        script += '\\';
+        script += static_cast<char>(unit);
+    } else if (unit == u'\n') {
+        script += "\\n";
+    } else if (unit >= 0x20 && unit < 0x7F) {
+        script += static_cast<char>(unit);
+    } else {
+        script += FormatMessage("\\u%04x", static_cast<unsigned>(unit));
+    }
+}
+
 } // namespace
 
-void WriteGalleryDescriptor(const TAlbumManager& albums, const TThemeInfo& theme, const std::string& buildFolder)
+std::string GalleryDescriptorText(const TAlbumManager& albums, const TThemeInfo& theme)
 {
     TXmlDocument document;
     pugi::xml_node gallery = document.New("Gallery");
     AddImages(gallery, albums);
     AddAlbums(gallery, albums);
     AddTheme(gallery, theme);
-    document.SaveToFile(buildFolder + "images.xml");
+    return document.SaveToText();
+}
+
+std::string DescriptorScriptText(const std::string& descriptorText)
+{
+    std::string script = "// The gallery descriptor images.xml, for pages opened straight from disk.\n"
+                         "window.pictavoGalleryXml = \"";
+    const QString text = QString::fromUtf8(descriptorText.data(), static_cast<qsizetype>(descriptorText.size()));
+    for (const QChar unit : text)
+        AppendScriptChar(script, unit.unicode());
+    script += "\";\n";
+    return script;
+}
+
+void WriteGalleryDescriptor(const TAlbumManager& albums, const TThemeInfo& theme, const std::string& buildFolder)
+{
+    const std::string fileName = buildFolder + "images.xml";
+    std::string text;
+    try {
+        text = GalleryDescriptorText(albums, theme);
+    } catch (const EAppError& error) {
+        throw EAppError(FormatMessage("Cannot create file \"%s\". %s", fileName.c_str(), error.what()));
+    }
+    SaveBytesToFile(fileName, text);
+    SaveBytesToFile(fileName + ".js", DescriptorScriptText(text));
 }

@@ -90,7 +90,8 @@ TEST_F(HeadlessBuild, TheSampleProjectBuildsInOneCommand)
     EXPECT_EQ(ReadBytes(gallery + "images/background.jpg"), ReadBytes(PICTAVO_BUILD_DIR "/themes/Winter_bg.jpg"));
     EXPECT_EQ(ReadBytes(gallery + "Winter walk.swf"), ReadBytes(PICTAVO_BUILD_DIR "/rc/standard_swf_template.swf"));
     EXPECT_THAT(ReadBytes(gallery + "images.xml"), HasSubstr("menuBackColor=\"0x1B3A57\""));
-    EXPECT_THAT(ReadBytes(gallery + "Winter walk.html"), HasSubstr("data=\"Winter walk.swf\" width=\"800\""));
+    EXPECT_THAT(ReadBytes(gallery + "Winter walk.html"), HasSubstr("data-player=\"Winter walk.swf\""));
+    EXPECT_THAT(ReadBytes(gallery + "Winter walk.html"), HasSubstr("--stage-width: 800;"));
 }
 
 TEST_F(HeadlessBuild, AnExistingFolderIsRefusedWithoutATerminalUnlessYes)

@@ -125,8 +125,8 @@ TEST_F(GalleryBuilderTest, BuildsTheWholeGalleryWhenTheSecondAlbumIsEmpty)
     for (const auto& entry : fs::recursive_directory_iterator(Gallery()))
         files.push_back(fs::relative(entry.path(), Gallery()).string());
     std::sort(files.begin(), files.end());
-    EXPECT_THAT(files, ElementsAre("Trip.html", "Trip.swf", "images", "images.xml", "images/0.jpg", "images/0_s.jpg",
-                                   "images/1.jpg", "images/1_s.jpg", "images/background.jpg"));
+    EXPECT_THAT(files, ElementsAre("Trip.html", "Trip.swf", "images", "images.xml", "images.xml.js", "images/0.jpg",
+                                   "images/0_s.jpg", "images/1.jpg", "images/1_s.jpg", "images/background.jpg"));
 
     EXPECT_EQ(SizeOf(Gallery() + "images/0.jpg"), std::make_pair(480, 360));
     EXPECT_EQ(SizeOf(Gallery() + "images/0_s.jpg"), std::make_pair(70, 70));
@@ -300,6 +300,8 @@ TEST(FillPageTemplate, ReplacesInOrderOverTheWholeText)
         {"title holding a later placeholder", "{swfFileName}", "{width}x{height}", "800x600.swf\r\n"},
         {"title holding an earlier placeholder", "{swfFileName}", "{swfFileName}", "{swfFileName}.swf\r\n"},
         {"case-sensitive", "{WIDTH} {Height}", "T", "{WIDTH} {Height}\r\n"},
+        {"title escaped for the markup", "<a b=\"{swfFileName}\">", "Tom & \"Jerry\" <'x'>",
+         "<a b=\"Tom &amp; &quot;Jerry&quot; &lt;&#39;x&#39;&gt;.swf\">\r\n"},
         {"lone CR and LF become CRLF", "a\rb\nc\r\nd", "T", "a\r\nb\r\nc\r\nd\r\n"},
         {"empty lines kept", "a\n\nb\n", "T", "a\r\n\r\nb\r\n"},
         {"empty template", "", "T", ""},

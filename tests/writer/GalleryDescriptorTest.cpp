@@ -7,6 +7,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <filesystem>
 #include <fstream>
 
 using ::testing::StartsWith;
@@ -150,5 +152,52 @@ TEST_F(GalleryDescriptor, UnwritableFolderStopsWithTheFileNamed)
         FAIL() << "wrote into a missing folder";
     } catch (const EAppError& error) {
         EXPECT_THAT(error.what(), StartsWith("Cannot create file \"" + buildFolder + "images.xml\". "));
+    }
+}
+
+TEST(DescriptorScript, EscapesEverythingButPrintableAscii)
+{
+    const std::string head = "// The gallery descriptor images.xml, for pages opened straight from disk.\n"
+                             "window.pictavoGalleryXml = \"";
+    const struct {
+        const char* name;
+        std::string text;
+        std::string literal;
+    } cases[] = {
+        {"plain text", "<a b=\"c\"/>", R"(<a b=\"c\"/>)"},
+        {"backslash", "a\\b", R"(a\\b)"},
+        {"line ends and tab", "a\nb\r\n\tc", R"(a\nb\u000d\n\u0009c)"},
+        {"control character", std::string("a\x01z"), R"(a\u0001z)"},
+        {"letters outside ASCII", "\xC3\xA9t\xC3\xA9 \xE2\x82\xAC", R"(\u00e9t\u00e9 \u20ac)"},
+        {"line separator", "a\xE2\x80\xA8z", R"(a\u2028z)"},
+        {"beyond U+FFFF", "\xF0\x9F\x98\x80", R"(\ud83d\ude00)"},
+        {"not UTF-8", "a\xFFz", R"(a\ufffdz)"},
+        {"empty", "", ""},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(DescriptorScriptText(c.text), head + c.literal + "\";\n") << c.name;
+}
+
+TEST_F(GalleryDescriptor, ScriptFileCarriesTheSameDescriptorText)
+{
+    TAlbumManager albums;
+    SetAlbum(albums, albums.AddAlbum(), "Caf\xC3\xA9 \"&\" <Z\xC3\xBCrich>", "two\nlines");
+    albums.FindPhotoById(albums.AddPhoto(1, "x.jpg"))->Title = "\xE5\x86\x99\xE7\x9C\x9F";
+
+    const std::string xml = Write(albums);
+    EXPECT_EQ(xml, GalleryDescriptorText(albums, DefaultThemeInfo()));
+    const std::string script = ReadBytes(buildFolder + "images.xml.js");
+    EXPECT_EQ(script, DescriptorScriptText(xml));
+    EXPECT_TRUE(std::all_of(script.begin(), script.end(), [](char c) { return c > 0 && c < 0x7F; }));
+}
+
+TEST_F(GalleryDescriptor, UnwritableScriptFileStopsWithItsName)
+{
+    std::filesystem::create_directory(buildFolder + "images.xml.js");
+    try {
+        Write(TAlbumManager());
+        FAIL() << "wrote the script over a folder";
+    } catch (const EAppError& error) {
+        EXPECT_THAT(error.what(), StartsWith("Cannot create file \"" + buildFolder + "images.xml.js\". "));
     }
 }
