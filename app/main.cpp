@@ -20,5 +20,7 @@ int main(int argc, char** argv)
     TMainForm mainForm(albums, applicationInfo);
     mainForm.CenterOnScreen();
     mainForm.show();
+    if (!mainForm.StartupError().empty())
+        ShowErrorMessage(mainForm.StartupError());
     return application.exec();
 }

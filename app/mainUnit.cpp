@@ -1,16 +1,448 @@
 #include "mainUnit.h"
 
 #include "AppFolder.h"
+#include "CommonFunc.h"
+#include "GalleryBuilder.h"
+#include "Glass.h"
+#include "Image.h"
+#include "MouseEffectImage.h"
+#include "PhotoThumbPanel.h"
+#include "PictureLoader.h"
 #include "Settings.h"
+#include "TFlatButtonUnit.h"
+#include "TFlatCheckBoxUnit.h"
+#include "TFlatEditUnit.h"
+#include "TFlatMemoUnit.h"
+#include "ThemeCatalogue.h"
+#include "TwoStatesPicButton.h"
+#include "WindowBuildInteraction.h"
+#include "aboutUnit.h"
 
+#include <QAction>
+#include <QCalendarWidget>
+#include <QDir>
+#include <QHeaderView>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QProgressBar>
 #include <QScreen>
+#include <QScrollArea>
+#include <QStatusTipEvent>
+#include <QTreeWidget>
+
+#include <filesystem>
+
+namespace {
+
+// The colours of a flat edit: face at rest, face while focused, border, text.
+struct TFieldColours {
+    TColor Flat;
+    TColor Focused;
+    TColor Border;
+    QColor Text;
+};
+
+const TFieldColours AlbumFieldColours{RGB(0x5C, 0x7B, 0x9A), RGB(0x65, 0x85, 0xA5), RGB(0x57, 0x75, 0x93),
+                                      QColor(0xB8, 0xB9, 0xBB)};
+const TFieldColours AlbumReadOnlyColours{RGB(0x43, 0x59, 0x70), RGB(0x43, 0x59, 0x70), RGB(0x57, 0x75, 0x93),
+                                         QColor(0xB8, 0xB9, 0xBB)};
+const TFieldColours BuildFieldColours{RGB(0x1E, 0x28, 0x33), RGB(0x30, 0x41, 0x52), RGB(0x33, 0x45, 0x57),
+                                      Qt::white};
+
+const QColor ThemeTreeBackground(0x16, 0x20, 0x29);
+const QColor AlbumBoxColour(0x11, 0x17, 0x1C);
+const QColor PhotoBoxColour(0x60, 0x80, 0x9F);
+
+constexpr int ThemeCategoryIcon = 0;
+constexpr int ThemeEntryIcon = 1;
+
+QPixmap SkinPicture(const QString& name)
+{
+    return QPixmap(QStringLiteral(":/skin/") + name + QStringLiteral(".png"));
+}
+
+QFont WindowFont()
+{
+    QFont font(QStringLiteral("Sans Serif"), 8);
+    font.setStyleHint(QFont::SansSerif);
+    return font;
+}
+
+QFont CaptionFont()
+{
+    QFont font(QStringLiteral("Arial"), 10);
+    font.setStyleHint(QFont::SansSerif);
+    return font;
+}
+
+void SetColour(QWidget* widget, QPalette::ColorRole role, const QColor& colour)
+{
+    QPalette palette = widget->palette();
+    palette.setColor(role, colour);
+    widget->setPalette(palette);
+}
+
+// The hint shows as a tooltip and, through the status tip, in the status line.
+void SetHint(QWidget* widget, const QString& hint)
+{
+    widget->setToolTip(hint);
+    widget->setStatusTip(hint);
+}
+
+TImage* MakePicture(QWidget* parent, const QString& skinName, const QRect& geometry)
+{
+    auto* image = new TImage(parent);
+    image->setGeometry(geometry);
+    if (!skinName.isEmpty())
+        image->setPicture(SkinPicture(skinName));
+    return image;
+}
+
+// A hover picture button from the skin's name_normal, name_over and name_down pictures.
+TMouseEffectImage* MakePictureButton(QWidget* parent, const QString& skinName, const QRect& geometry,
+                                     const QString& hint = {})
+{
+    auto* button = new TMouseEffectImage(parent);
+    button->setGeometry(geometry);
+    button->setOriginPicture(SkinPicture(skinName + QStringLiteral("_normal")));
+    button->setOverPicture(SkinPicture(skinName + QStringLiteral("_over")));
+    button->setDownPicture(SkinPicture(skinName + QStringLiteral("_down")));
+    if (!hint.isEmpty())
+        SetHint(button, hint);
+    return button;
+}
+
+TTwoStatesPicButton* MakeTab(QWidget* parent, const QString& skinName, const QRect& geometry)
+{
+    auto* tab = new TTwoStatesPicButton(parent);
+    tab->setGeometry(geometry);
+    tab->setUpPicture(SkinPicture(skinName + QStringLiteral("_up")));
+    tab->setDownPicture(SkinPicture(skinName + QStringLiteral("_down")));
+    return tab;
+}
+
+TFlatEdit* MakeFlatEdit(QWidget* parent, const QRect& geometry, const QString& text, const TFieldColours& colours)
+{
+    auto* edit = new TFlatEdit(parent);
+    edit->setColorFlat(colours.Flat);
+    edit->setColorFocused(colours.Focused);
+    edit->setColorBorder(colours.Border);
+    SetColour(edit, QPalette::Text, colours.Text);
+    edit->setText(text);
+    edit->setGeometry(geometry);
+    return edit;
+}
+
+TFlatButton* MakeFlatButton(QWidget* parent, const QRect& geometry, const QString& caption, TColor face,
+                            TColor lit, TColor border, TColor highlight)
+{
+    auto* button = new TFlatButton(parent);
+    button->setGeometry(geometry);
+    button->setCaption(caption);
+    button->setColor(face);
+    button->setColorFocused(lit);
+    button->setColorDown(lit);
+    button->setColorBorder(border);
+    button->setColorHighLight(highlight);
+    SetColour(button, QPalette::WindowText, Qt::white);
+    return button;
+}
+
+QLabel* MakeLabel(QWidget* parent, const QString& text, QPoint position, const QFont& font, const QColor& colour)
+{
+    auto* label = new QLabel(text, parent);
+    label->setFont(font);
+    SetColour(label, QPalette::WindowText, colour);
+    label->move(position);
+    label->adjustSize();
+    return label;
+}
+
+QScrollArea* MakeScrollBox(QWidget* parent, const QRect& geometry, const QColor& colour)
+{
+    auto* box = new QScrollArea(parent);
+    box->setGeometry(geometry);
+    box->setFrameShape(QFrame::NoFrame);
+    box->viewport()->setAutoFillBackground(true);
+    SetColour(box->viewport(), QPalette::Window, colour);
+    return box;
+}
+
+// The design values of a thumbnail grid.
+struct TGridDesign {
+    int HorizontalGap;
+    int VerticalGap;
+    TColor BackColor;
+    QSize Cell;
+    QSize Thumb;
+};
+
+const TGridDesign AlbumGrid{7, 20, RGB(0x11, 0x17, 0x1C), {70, 73}, {80, 90}};
+const TGridDesign PhotoGrid{15, 20, RGB(0x60, 0x80, 0x9F), {70, 70}, {70, 70}};
+
+// A wrapping grid placed in its scrolling box, which scrolls what it grows beyond.
+TPhotoThumbPanel* MakeThumbGrid(QScrollArea* box, const QRect& geometry, const TGridDesign& design)
+{
+    auto* grid = new TPhotoThumbPanel;
+    grid->SetHorizontalGap(design.HorizontalGap);
+    grid->SetVerticalGap(design.VerticalGap);
+    grid->SetBackColor(design.BackColor);
+    grid->SetCellWidth(design.Cell.width());
+    grid->SetCellHeight(design.Cell.height());
+    grid->SetThumbWidth(design.Thumb.width());
+    grid->SetThumbHeight(design.Thumb.height());
+    grid->SetWrap(true);
+    grid->resize(geometry.size());
+    box->setWidget(grid);
+    grid->move(geometry.topLeft());
+    return grid;
+}
+
+void SetVisible(const std::vector<QWidget*>& group, bool visible)
+{
+    for (QWidget* widget : group)
+        widget->setVisible(visible);
+}
+
+bool FileExists(const std::string& fileName)
+{
+    std::error_code error;
+    return std::filesystem::is_regular_file(fileName, error);
+}
+
+} // namespace
 
 TMainForm::TMainForm(TAlbumManager& albums, TApplicationInfo& applicationInfo, QWidget* parent)
-    : QWidget(parent, Qt::Window | Qt::FramelessWindowHint), albums_(albums), applicationInfo_(applicationInfo)
+    : QWidget(parent, Qt::Window | Qt::FramelessWindowHint), albums_(albums), applicationInfo_(applicationInfo),
+      desktop_(std::make_unique<TDesktopServices>())
 {
     setWindowTitle(QString::fromUtf8(ApplicationTitle));
     setFixedSize(800, 498);
+    setFont(WindowFont());
+
+    SetupFrame();
+    SetupThemesPage();
+    SetupAlbumsPage();
+    SetupBuildPage();
+
+    LoadStartupTheme();
+    CurrentPage = 0;
+    ShowPhotoInfo = false;
+    UpdatePage();
     LoadSettings();
+}
+
+TMainForm::~TMainForm() = default;
+
+void TMainForm::SetupFrame()
+{
+    pnl1_BackGround = MakePicture(this, QStringLiteral("background"), {0, 0, 800, 498});
+    pnl1_BackGround->installEventFilter(this);
+
+    pnl1_btnSelectTemplates = MakeTab(this, QStringLiteral("tab_templates"), {346, 44, 157, 33});
+    pnl2_btnEditAlbums = MakeTab(this, QStringLiteral("tab_albums"), {502, 44, 158, 33});
+    pnl3_btnBuild = MakeTab(this, QStringLiteral("tab_build"), {659, 44, 130, 33});
+    connect(pnl1_btnSelectTemplates, &TImage::clicked, this, &TMainForm::pnl1_btnSelectTemplatesClick);
+    connect(pnl2_btnEditAlbums, &TImage::clicked, this, &TMainForm::pnl2_btnEditAlbumsClick);
+    connect(pnl3_btnBuild, &TImage::clicked, this, &TMainForm::pnl3_btnBuildClick);
+
+    MouseEffectImage1 = MakePictureButton(this, QStringLiteral("btn_about"), {637, 7, 26, 17}, QStringLiteral("About"));
+    MouseEffectImage4 = MakePictureButton(this, QStringLiteral("btn_help"), {719, 7, 17, 17});
+    MouseEffectImage5 =
+        MakePictureButton(this, QStringLiteral("btn_minimize"), {748, 7, 14, 17}, QStringLiteral("Minimize"));
+    MouseEffectImage6 = MakePictureButton(this, QStringLiteral("btn_close"), {763, 7, 12, 17}, QStringLiteral("Close"));
+    MouseEffectImage8 =
+        MakePictureButton(this, QStringLiteral("btn_load"), {664, 466, 64, 27}, QStringLiteral("Load project"));
+    MouseEffectImage7 =
+        MakePictureButton(this, QStringLiteral("btn_save"), {727, 466, 65, 27}, QStringLiteral("Save project"));
+    connect(MouseEffectImage1, &TImage::clicked, this, &TMainForm::MouseEffectImage1Click);
+    connect(MouseEffectImage4, &TImage::clicked, this, &TMainForm::MouseEffectImage4Click);
+    connect(MouseEffectImage5, &TImage::clicked, this, &TMainForm::MouseEffectImage5Click);
+    connect(MouseEffectImage6, &TImage::clicked, this, &TMainForm::MouseEffectImage6Click);
+
+    lblStatusBar = new QLabel(this);
+    lblStatusBar->setGeometry(22, 475, 501, 13);
+    SetColour(lblStatusBar, QPalette::WindowText, Qt::white);
+}
+
+void TMainForm::SetupThemesPage()
+{
+    pnl1_template1Preview = MakePicture(this, QStringLiteral("preview_empty"), {54, 122, 400, 300});
+    pnl1_template1Preview->setAutoSize(true);
+
+    pnl1_treeThemes = new QTreeWidget(this);
+    pnl1_treeThemes->setGeometry(507, 108, 276, 348);
+    pnl1_treeThemes->setHeaderHidden(true);
+    pnl1_treeThemes->setIndentation(35);
+    pnl1_treeThemes->setIconSize({32, 32});
+    pnl1_treeThemes->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    pnl1_treeThemes->setFrameStyle(QFrame::Box | QFrame::Plain);
+    SetColour(pnl1_treeThemes, QPalette::Base, ThemeTreeBackground);
+    SetColour(pnl1_treeThemes, QPalette::Text, Qt::white);
+    SetColour(pnl1_treeThemes, QPalette::WindowText, QColor(0x33, 0x45, 0x57));
+    FillThemeTree();
+    connect(pnl1_treeThemes, &QTreeWidget::currentItemChanged, this,
+            [this](QTreeWidgetItem* current) { pnl1_treeThemesChange(current); });
+
+    pnl1_lbl_Title = MakeLabel(this, QStringLiteral("THEMES "), {548, 89}, CaptionFont(), Qt::white);
+
+    themesPage_ = {pnl1_template1Preview, pnl1_treeThemes, pnl1_lbl_Title};
+}
+
+void TMainForm::FillThemeTree()
+{
+    const QIcon icons[] = {QIcon(SkinPicture(QStringLiteral("tree_category"))),
+                           QIcon(SkinPicture(QStringLiteral("tree_theme")))};
+    for (const TThemeCategory& category : ThemeCatalogue()) {
+        auto* node = new QTreeWidgetItem(pnl1_treeThemes, {QString::fromStdString(category.Name)});
+        node->setIcon(0, icons[ThemeCategoryIcon]);
+        for (const std::string& theme : category.Themes) {
+            auto* entry = new QTreeWidgetItem(node, {QString::fromStdString(theme)});
+            entry->setIcon(0, icons[ThemeEntryIcon]);
+        }
+    }
+    pnl1_treeThemes->collapseAll();
+}
+
+void TMainForm::SetupAlbumsPage()
+{
+    pnl2_btnAddAlbum =
+        MakePictureButton(this, QStringLiteral("btn_add_album"), {22, 79, 101, 27}, QStringLiteral("Add a new album"));
+    pnl2_btnDeleteAlbum = MakePictureButton(this, QStringLiteral("btn_delete_album"), {125, 79, 126, 27},
+                                            QStringLiteral("Delete this album"));
+    pnl2_btnAddPhotos =
+        MakePictureButton(this, QStringLiteral("btn_add_photos"), {252, 79, 101, 27}, QStringLiteral("Add photo(s)"));
+    pnl2_btnDeletePhotos = MakePictureButton(this, QStringLiteral("btn_delete_photo"), {355, 79, 126, 27},
+                                             QStringLiteral("Delete this photo"));
+
+    pnl2_ScrollBoxAlbum = MakeScrollBox(this, {22, 116, 449, 109}, AlbumBoxColour);
+    thumbAlbum = MakeThumbGrid(pnl2_ScrollBoxAlbum, {0, 0, 441, 98}, AlbumGrid);
+    pnl2_ScrollBoxPhotos = MakeScrollBox(this, {21, 228, 448, 234}, PhotoBoxColour);
+    thumbImages = MakeThumbGrid(pnl2_ScrollBoxPhotos, {0, 1, 426, 208}, PhotoGrid);
+    thumbImages->hide();
+    pnl2_hint_addImage = MakePicture(pnl2_ScrollBoxPhotos->viewport(), QStringLiteral("hint_add_image"),
+                                     {21, 187, 392, 32});
+
+    pnl2_ProgAddPhotos = new QProgressBar(this);
+    pnl2_ProgAddPhotos->setGeometry(20, 221, 452, 10);
+    pnl2_ProgAddPhotos->setTextVisible(false);
+    pnl2_ProgAddPhotos->hide();
+
+    pnl2_lbl_title = MakeLabel(this, QStringLiteral("ALBUM INFORMATION"), {548, 89}, CaptionFont(), Qt::white);
+
+    albumsPage_ = {pnl2_ScrollBoxPhotos, pnl2_ScrollBoxAlbum, pnl2_btnAddAlbum, pnl2_btnDeleteAlbum,
+                   pnl2_btnAddPhotos,    pnl2_btnDeletePhotos, pnl2_lbl_title};
+    SetupAlbumInfoGroup();
+    SetupPhotoInfoGroup();
+}
+
+void TMainForm::SetupAlbumInfoGroup()
+{
+    pnl2_albumInfo = MakePicture(this, QStringLiteral("album_info"), {508, 110, 276, 119});
+    pnl2_icon_album = MakePicture(this, QStringLiteral("icon_album"), {512, 82, 27, 24});
+    pnl2_album_title = MakeFlatEdit(this, {592, 110, 191, 19}, QStringLiteral("Untitled"), AlbumFieldColours);
+    pnl2_album_date = MakeFlatEdit(this, {592, 131, 170, 19}, QStringLiteral("2006-09-21"), AlbumFieldColours);
+    const TColor calendarFace = RGB(0x43, 0x59, 0x70);
+    pnl2_album_calender = MakeFlatButton(this, {763, 131, 20, 19}, QStringLiteral("..."), calendarFace, calendarFace,
+                                         RGB(0x57, 0x75, 0x93), calendarFace);
+    pnl2_album_amount = MakeFlatEdit(this, {592, 153, 191, 19}, QStringLiteral("5"), AlbumReadOnlyColours);
+    pnl2_album_amount->setEnabled(false);
+
+    pnl2_album_desc = new TFlatMemo(this);
+    pnl2_album_desc->setGeometry(592, 174, 191, 54);
+    pnl2_album_desc->setColorFlat(AlbumFieldColours.Flat);
+    pnl2_album_desc->setColorFocused(AlbumFieldColours.Focused);
+    pnl2_album_desc->setColorBorder(AlbumFieldColours.Border);
+    SetColour(pnl2_album_desc, QPalette::Text, AlbumFieldColours.Text);
+
+    MonthCalendar1 = new QCalendarWidget(this);
+    MonthCalendar1->setGeometry(517, 153, 267, 154);
+    MonthCalendar1->setSelectedDate(QDate(2006, 9, 20));
+    MonthCalendar1->hide();
+
+    albumInfoGroup_ = {pnl2_album_title, pnl2_album_date,   pnl2_album_amount, pnl2_album_desc,
+                       pnl2_album_calender, pnl2_albumInfo, pnl2_icon_album};
+    // The fields lie over the group's picture.
+    pnl2_albumInfo->lower();
+    pnl1_BackGround->lower();
+}
+
+void TMainForm::SetupPhotoInfoGroup()
+{
+    pnl2_photoInfo = MakePicture(this, QStringLiteral("photo_info"), {508, 110, 276, 62});
+    pnl2_icon_photo = MakePicture(this, QStringLiteral("icon_photo"), {512, 82, 27, 24});
+    pnl2_photo_title = MakeFlatEdit(this, {601, 111, 182, 19}, QStringLiteral("Untitled"), AlbumFieldColours);
+    pnl2_photo_album = MakeFlatEdit(this, {601, 131, 182, 19}, QStringLiteral("Untitled"), AlbumReadOnlyColours);
+    pnl2_photo_filesize = MakeFlatEdit(this, {601, 153, 85, 19}, QStringLiteral("0 KB"), AlbumReadOnlyColours);
+    pnl2_photo_imagesize = MakeFlatEdit(this, {689, 152, 94, 19}, QStringLiteral(" 800 x 600"), AlbumReadOnlyColours);
+    for (TFlatEdit* field : {pnl2_photo_album, pnl2_photo_filesize, pnl2_photo_imagesize})
+        field->setEnabled(false);
+    pnl2_img_preview = MakePicture(this, {}, {508, 230, 276, 223});
+    pnl2_img_preview->setStretch(true);
+
+    photoInfoGroup_ = {pnl2_photo_title,    pnl2_photo_album, pnl2_photo_filesize, pnl2_photo_imagesize,
+                       pnl2_photoInfo,      pnl2_img_preview, pnl2_icon_photo};
+    pnl2_photoInfo->lower();
+    pnl1_BackGround->lower();
+}
+
+void TMainForm::SetupBuildPage()
+{
+    pnl3_pnlContainer = new TGlass(this);
+    pnl3_pnlContainer->setGeometry(24, 125, 457, 321);
+    pnl3_pnlContainer->setColor(clWhite);
+    pnl3_pnlContainer->setGlassStyle(gsSrcAnd);
+    pnl3_pnlContainer->setCtl3D(false);
+
+    // The labels and the build button lie inside the panel: window positions
+    // less the panel's corner.
+    const QPoint panel = pnl3_pnlContainer->pos();
+    const QColor labelGrey(0x99, 0x99, 0x99);
+    Label2 = MakeLabel(pnl3_pnlContainer, QStringLiteral("Gallery Title:"), QPoint(40, 154) - panel, WindowFont(),
+                       labelGrey);
+    Label1 = MakeLabel(pnl3_pnlContainer, QStringLiteral("Output Path:"), QPoint(38, 179) - panel, WindowFont(),
+                       labelGrey);
+    pnl3_btnBuildNow = MakePictureButton(pnl3_pnlContainer, QStringLiteral("btn_generate"),
+                                         QRect(QPoint(358, 397) - panel, QSize(102, 29)));
+
+    pnl3_edtAlbumTitle = MakeFlatEdit(this, {111, 151, 333, 19}, QStringLiteral("Pictavo"), BuildFieldColours);
+    pnl3_edtOutputPath = MakeFlatEdit(this, {111, 176, 333, 19},
+                                      QDir::homePath() + QStringLiteral("/My Pictavo Galleries/"), BuildFieldColours);
+    pnl3_btnSetOutputPath =
+        MakeFlatButton(this, {447, 176, 25, 19}, QStringLiteral("..."), BuildFieldColours.Flat,
+                       BuildFieldColours.Focused, BuildFieldColours.Border, BuildFieldColours.Border);
+    connect(pnl3_btnSetOutputPath, &TFlatButton::clicked, this, &TMainForm::pnl3_btnSetOutputPathClick);
+
+    pnl3_chkPreview = new TFlatCheckBox(this);
+    pnl3_chkPreview->setGeometry(111, 202, 212, 17);
+    pnl3_chkPreview->setCaption(QStringLiteral("Preview this gallery after building"));
+    pnl3_chkPreview->setTransparent(true);
+    SetColour(pnl3_chkPreview, QPalette::WindowText, QColor(0x80, 0x80, 0x80));
+
+    pnl3_extra_info = MakePicture(this, QStringLiteral("extra_info"), {498, 82, 291, 380});
+
+    actBuild = new QAction(QStringLiteral("Build"), this);
+    connect(actBuild, &QAction::triggered, this, &TMainForm::actBuildExecute);
+    connect(pnl3_btnBuildNow, &TImage::clicked, actBuild, &QAction::trigger);
+
+    buildPage_ = {pnl3_pnlContainer,  pnl3_btnBuildNow,      pnl3_extra_info, pnl3_edtAlbumTitle,
+                  pnl3_edtOutputPath, pnl3_btnSetOutputPath, pnl3_chkPreview};
+}
+
+void TMainForm::LoadStartupTheme()
+{
+    CurrentThemeName = StartupThemeName;
+    try {
+        LoadTheme();
+    } catch (const std::exception& error) {
+        startupError_ = error.what();
+    }
+}
+
+void TMainForm::SetDesktopServices(std::unique_ptr<TDesktopServices> services)
+{
+    if (services)
+        desktop_ = std::move(services);
 }
 
 void TMainForm::LoadSettings()
@@ -25,4 +457,127 @@ void TMainForm::CenterOnScreen()
         frame.moveCenter(screen->availableGeometry().center());
         move(frame.topLeft());
     }
+}
+
+void TMainForm::UpdatePage()
+{
+    pnl1_btnSelectTemplates->setDownState(CurrentPage == 0);
+    pnl2_btnEditAlbums->setDownState(CurrentPage == 1);
+    pnl3_btnBuild->setDownState(CurrentPage == 2);
+    SetVisible(themesPage_, CurrentPage == 0);
+    SetVisible(albumsPage_, CurrentPage == 1);
+    SetVisible(albumInfoGroup_, CurrentPage == 1 && !ShowPhotoInfo);
+    MonthCalendar1->hide();
+    SetVisible(photoInfoGroup_, CurrentPage == 1 && ShowPhotoInfo);
+    pnl2_lbl_title->setText(ShowPhotoInfo ? QStringLiteral("PHOTO INFORMATION") : QStringLiteral("ALBUM INFORMATION"));
+    pnl2_lbl_title->adjustSize();
+    SetVisible(buildPage_, CurrentPage == 2);
+}
+
+void TMainForm::LoadTheme()
+{
+    CurrentTheme = DefaultThemeInfo();
+    const std::string preview = ThemePreviewPath(CurrentThemeName);
+    if (FileExists(preview))
+        pnl1_template1Preview->setPicture(LoadPicture(preview));
+    LoadThemeColours(ThemeColourPath(CurrentThemeName), CurrentTheme);
+}
+
+void TMainForm::pnl1_btnSelectTemplatesClick()
+{
+    CurrentPage = 0;
+    UpdatePage();
+}
+
+void TMainForm::pnl2_btnEditAlbumsClick()
+{
+    CurrentPage = 1;
+    UpdatePage();
+}
+
+void TMainForm::pnl3_btnBuildClick()
+{
+    CurrentPage = 2;
+    UpdatePage();
+}
+
+void TMainForm::pnl1_treeThemesChange(QTreeWidgetItem* node)
+{
+    if (!node || !node->parent())
+        return;
+    CurrentThemeName = node->text(0).toStdString();
+    LoadTheme();
+}
+
+void TMainForm::pnl1_BackGroundMouseDown(Qt::MouseButtons buttons)
+{
+    if (buttons & Qt::LeftButton)
+        desktop_->StartWindowMove(this);
+}
+
+void TMainForm::MouseEffectImage1Click()
+{
+    TAboutForm about(applicationInfo_, this);
+    about.exec();
+}
+
+void TMainForm::MouseEffectImage4Click()
+{
+    const std::string& helpFile = applicationInfo_.HelpFile;
+    if (helpFile.empty())
+        return;
+    desktop_->OpenDocument(LocateDocument(helpFile, ApplicationFolder(), QDir::currentPath().toStdString() + "/"));
+}
+
+void TMainForm::MouseEffectImage5Click()
+{
+    showMinimized();
+}
+
+void TMainForm::MouseEffectImage6Click()
+{
+    close();
+}
+
+void TMainForm::actBuildExecute()
+{
+    TBuildRequest request;
+    request.OutputPath = pnl3_edtOutputPath->text().toStdString();
+    request.GalleryTitle = pnl3_edtAlbumTitle->text().toStdString();
+    request.PreviewAfterBuild = pnl3_chkPreview->isChecked();
+    request.SelectedAlbumPhotoCount = static_cast<size_t>(thumbImages->ThumbItems().Count());
+    request.Theme = CurrentTheme;
+    request.BackgroundFile = ThemeBackgroundPath(CurrentThemeName);
+    request.ApplicationFolder = ApplicationFolder();
+
+    TWindowBuildInteraction windowInteraction(this, pnl2_ProgAddPhotos);
+    TBuildInteraction& interaction = buildInteraction_ ? *buildInteraction_ : windowInteraction;
+    const TBuildResult result = BuildGallery(albums_, request, interaction);
+    if (result.Outcome == TBuildOutcome::Built) {
+        BuildFolder = result.BuildFolder;
+        BuildTitle = result.BuildTitle;
+    }
+}
+
+void TMainForm::pnl3_btnSetOutputPathClick()
+{
+    const std::string folder = desktop_->ChooseFolder(this, "Select a directory as output directory");
+    if (!folder.empty())
+        pnl3_edtOutputPath->setText(QString::fromStdString(WithTrailingSeparator(folder)));
+}
+
+bool TMainForm::event(QEvent* event)
+{
+    if (event->type() == QEvent::StatusTip) {
+        lblStatusBar->setText(static_cast<QStatusTipEvent*>(event)->tip());
+        return true;
+    }
+    return QWidget::event(event);
+}
+
+bool TMainForm::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == pnl1_BackGround && event->type() == QEvent::MouseButtonPress)
+        pnl1_BackGroundMouseDown(static_cast<QMouseEvent*>(event)->buttons());
+    return QWidget::eventFilter(watched, event);
 }
