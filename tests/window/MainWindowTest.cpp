@@ -1,0 +1,322 @@
+// The main window as a person meets it: start-up, the tabs and pages, the
+// hints in the status line, the theme tree, dragging, help and the About box.
+#include "AppFolder.h"
+#include "ControlTestSupport.h"
+#include "Image.h"
+#include "MouseEffectImage.h"
+#include "PictureLoader.h"
+#include "TFlatButtonUnit.h"
+#include "ThemeCatalogue.h"
+#include "TwoStatesPicButton.h"
+#include "WindowTestSupport.h"
+#include "aboutUnit.h"
+
+#include <QDir>
+#include <QLabel>
+#include <QTimer>
+#include <QTreeWidget>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+const QString PagesFolder = QString(PICTAVO_BUILD_DIR) + "/window-pages/";
+
+bool SamePicture(const QPixmap& shown, const QImage& expected)
+{
+    return shown.toImage().convertToFormat(QImage::Format_RGB32) == expected.convertToFormat(QImage::Format_RGB32);
+}
+
+std::vector<QWidget*> ThemesPage(const TMainForm& form)
+{
+    return {form.pnl1_template1Preview, form.pnl1_treeThemes, form.pnl1_lbl_Title};
+}
+
+std::vector<QWidget*> AlbumsPage(const TMainForm& form)
+{
+    return {form.pnl2_ScrollBoxPhotos, form.pnl2_ScrollBoxAlbum, form.pnl2_btnAddAlbum, form.pnl2_btnDeleteAlbum,
+            form.pnl2_btnAddPhotos,    form.pnl2_btnDeletePhotos, form.pnl2_lbl_title};
+}
+
+std::vector<QWidget*> AlbumGroup(const TMainForm& form)
+{
+    return {form.pnl2_album_title,    form.pnl2_album_date, form.pnl2_album_amount, form.pnl2_album_desc,
+            form.pnl2_album_calender, form.pnl2_albumInfo,  form.pnl2_icon_album};
+}
+
+std::vector<QWidget*> PhotoGroup(const TMainForm& form)
+{
+    return {form.pnl2_photo_title, form.pnl2_photo_album, form.pnl2_photo_filesize, form.pnl2_photo_imagesize,
+            form.pnl2_photoInfo,   form.pnl2_img_preview, form.pnl2_icon_photo};
+}
+
+std::vector<QWidget*> BuildPage(const TMainForm& form)
+{
+    return {form.pnl3_pnlContainer,  form.pnl3_btnBuildNow,      form.pnl3_extra_info, form.pnl3_edtAlbumTitle,
+            form.pnl3_edtOutputPath, form.pnl3_btnSetOutputPath, form.pnl3_chkPreview};
+}
+
+// Every widget of group is shown (or hidden) in the window.
+void ExpectShown(const std::vector<QWidget*>& group, bool shown, const char* what)
+{
+    for (QWidget* widget : group)
+        EXPECT_EQ(widget->isVisible(), shown) << what << ": " << widget->metaObject()->className() << " at "
+                                               << widget->x() << "," << widget->y();
+}
+
+void ExpectPage(const TMainForm& form, int page, bool photoInfo = false)
+{
+    EXPECT_EQ(form.CurrentPage, page);
+    EXPECT_EQ(form.pnl1_btnSelectTemplates->downState(), page == 0);
+    EXPECT_EQ(form.pnl2_btnEditAlbums->downState(), page == 1);
+    EXPECT_EQ(form.pnl3_btnBuild->downState(), page == 2);
+    ExpectShown(ThemesPage(form), page == 0, "themes page");
+    ExpectShown(AlbumsPage(form), page == 1, "albums page");
+    ExpectShown(AlbumGroup(form), page == 1 && !photoInfo, "album group");
+    ExpectShown(PhotoGroup(form), page == 1 && photoInfo, "photo group");
+    ExpectShown(BuildPage(form), page == 2, "build page");
+    EXPECT_FALSE(form.MonthCalendar1->isVisible());
+}
+
+QTreeWidgetItem* ThemeEntry(QTreeWidget* tree, const QString& name)
+{
+    const auto found = tree->findItems(name, Qt::MatchExactly | Qt::MatchRecursive);
+    return found.size() == 1 ? found.front() : nullptr;
+}
+
+void ExpectCurrentTheme(const TMainForm& form, const std::string& name)
+{
+    EXPECT_EQ(form.CurrentThemeName, name);
+    const TThemeInfo expected = LoadThemeColours(ThemeColourPath(name));
+    EXPECT_EQ(form.CurrentTheme.menuForeColor, expected.menuForeColor) << name;
+    EXPECT_EQ(form.CurrentTheme.menuBackColor, expected.menuBackColor) << name;
+    EXPECT_EQ(form.CurrentTheme.generalFontForeColor, expected.generalFontForeColor) << name;
+    EXPECT_EQ(form.CurrentTheme.imageNORangeColor, expected.imageNORangeColor) << name;
+    EXPECT_EQ(form.CurrentTheme.menuForeFontColor, expected.menuForeFontColor) << name;
+    EXPECT_TRUE(SamePicture(form.pnl1_template1Preview->picture(), LoadPicture(ThemePreviewPath(name)))) << name;
+}
+
+class MainWindow : public ::testing::Test, protected TShownMainForm {
+protected:
+    void SetUp() override { MovePointerAway(); }
+};
+
+} // namespace
+
+TEST_F(MainWindow, StartsOnTheThemesPageWithStandardAndTheSettingsRead)
+{
+    EXPECT_EQ(form.size(), QSize(800, 498));
+    EXPECT_TRUE(form.windowFlags() & Qt::FramelessWindowHint);
+    EXPECT_EQ(form.windowTitle(), "Pictavo Vovevar");
+    EXPECT_EQ(form.StartupError(), "");
+    ExpectPage(form, 0);
+    EXPECT_EQ(form.pnl2_lbl_title->text(), "ALBUM INFORMATION");
+    EXPECT_EQ(form.pnl1_lbl_Title->text(), "THEMES ");
+
+    ExpectCurrentTheme(form, "Standard");
+    EXPECT_NE(form.CurrentTheme.menuBackColor, DefaultThemeColour) << "the shipped Standard colours are read";
+    EXPECT_EQ(form.pnl1_template1Preview->pos(), QPoint(54, 122));
+
+    EXPECT_EQ(applicationInfo.HelpFile, "help.html");
+    EXPECT_EQ(applicationInfo.Homepage, "https://pictavo.example.org/");
+    EXPECT_EQ(form.lblStatusBar->text(), "");
+    EXPECT_FALSE(form.pnl2_ProgAddPhotos->isVisible());
+    EXPECT_FALSE(form.thumbImages->isVisible());
+}
+
+TEST_F(MainWindow, TheThemeTreeHoldsTheCatalogueCollapsedWithNothingSelected)
+{
+    QTreeWidget* tree = form.pnl1_treeThemes;
+    EXPECT_EQ(tree->geometry(), QRect(507, 108, 276, 348));
+    EXPECT_EQ(tree->indentation(), 35);
+    ASSERT_EQ(tree->topLevelItemCount(), 5);
+    // The tree may hold the focus, and with it a current category, but no theme is chosen.
+    EXPECT_TRUE(tree->selectedItems().isEmpty());
+    EXPECT_TRUE(tree->currentItem() == nullptr || tree->currentItem()->parent() == nullptr);
+    int themes = 0;
+    for (int c = 0; c < tree->topLevelItemCount(); ++c) {
+        QTreeWidgetItem* category = tree->topLevelItem(c);
+        EXPECT_EQ(category->text(0).toStdString(), ThemeCatalogue()[c].Name);
+        EXPECT_FALSE(category->isExpanded());
+        EXPECT_FALSE(category->flags() & Qt::ItemIsEditable);
+        for (int t = 0; t < category->childCount(); ++t, ++themes)
+            EXPECT_EQ(category->child(t)->text(0).toStdString(), ThemeCatalogue()[c].Themes[t]);
+    }
+    EXPECT_EQ(themes, 25);
+    EXPECT_EQ(tree->palette().color(QPalette::Base), QColor(0x16, 0x20, 0x29));
+    EXPECT_EQ(tree->palette().color(QPalette::Text), QColor(Qt::white));
+}
+
+TEST_F(MainWindow, EachTabShowsItsPageAndStaysDownWhenClickedAgain)
+{
+    struct TTab {
+        TTwoStatesPicButton* button;
+        int page;
+    };
+    const TTab tabs[] = {{form.pnl3_btnBuild, 2},     {form.pnl3_btnBuild, 2},
+                         {form.pnl2_btnEditAlbums, 1}, {form.pnl2_btnEditAlbums, 1},
+                         {form.pnl1_btnSelectTemplates, 0}, {form.pnl1_btnSelectTemplates, 0},
+                         {form.pnl2_btnEditAlbums, 1}, {form.pnl3_btnBuild, 2}};
+    for (const TTab& tab : tabs) {
+        QTest::mouseClick(tab.button, Qt::LeftButton);
+        ExpectPage(form, tab.page);
+    }
+}
+
+TEST_F(MainWindow, TheAlbumsPageShowsTheGroupThatShowPhotoInfoNames)
+{
+    QTest::mouseClick(form.pnl2_btnEditAlbums, Qt::LeftButton);
+    form.MonthCalendar1->show();
+    form.ShowPhotoInfo = true;
+    form.UpdatePage();
+    ExpectPage(form, 1, true);
+    EXPECT_EQ(form.pnl2_lbl_title->text(), "PHOTO INFORMATION");
+
+    form.ShowPhotoInfo = false;
+    form.UpdatePage();
+    ExpectPage(form, 1, false);
+    EXPECT_EQ(form.pnl2_lbl_title->text(), "ALBUM INFORMATION");
+}
+
+TEST_F(MainWindow, ThePointedControlsHintShowsInTheStatusLine)
+{
+    struct TPointAt {
+        QWidget* widget;
+        QString hint;
+    };
+    const TPointAt steps[] = {
+        {form.MouseEffectImage1, "About"},        {form.MouseEffectImage4, ""},
+        {form.MouseEffectImage5, "Minimize"},     {form.MouseEffectImage6, "Close"},
+        {form.pnl1_BackGround, ""},               {form.MouseEffectImage8, "Load project"},
+        {form.MouseEffectImage7, "Save project"}, {form.pnl1_template1Preview, ""},
+    };
+    for (const TPointAt& step : steps) {
+        MovePointer(step.widget, step.widget->rect().center());
+        EXPECT_EQ(form.lblStatusBar->text(), step.hint) << step.widget->metaObject()->className();
+        EXPECT_EQ(step.widget->toolTip(), step.hint);
+    }
+
+    QTest::mouseClick(form.pnl2_btnEditAlbums, Qt::LeftButton);
+    const TPointAt albumButtons[] = {{form.pnl2_btnAddAlbum, "Add a new album"},
+                                     {form.pnl2_btnDeleteAlbum, "Delete this album"},
+                                     {form.pnl2_btnAddPhotos, "Add photo(s)"},
+                                     {form.pnl2_btnDeletePhotos, "Delete this photo"}};
+    for (const TPointAt& step : albumButtons) {
+        MovePointer(step.widget, step.widget->rect().center());
+        EXPECT_EQ(form.lblStatusBar->text(), step.hint);
+    }
+}
+
+TEST_F(MainWindow, ClickingAThemeShowsItsPreviewAndReadsItsColours)
+{
+    QTreeWidget* tree = form.pnl1_treeThemes;
+    QTreeWidgetItem* winter = ThemeEntry(tree, "Winter");
+    ASSERT_NE(winter, nullptr);
+    tree->expandItem(winter->parent());
+    QTest::mouseClick(tree->viewport(), Qt::LeftButton, {}, tree->visualItemRect(winter).center());
+    ExpectCurrentTheme(form, "Winter");
+
+    // A category changes nothing.
+    QTest::mouseClick(tree->viewport(), Qt::LeftButton, {}, tree->visualItemRect(winter->parent()).center());
+    ExpectCurrentTheme(form, "Winter");
+
+    QTreeWidgetItem* other = ThemeEntry(tree, "Other (1)");
+    ASSERT_NE(other, nullptr);
+    tree->expandItem(other->parent());
+    QTest::mouseClick(tree->viewport(), Qt::LeftButton, {}, tree->visualItemRect(other).center());
+    ExpectCurrentTheme(form, "Other (1)");
+}
+
+TEST_F(MainWindow, MovingThroughTheTreeWithTheKeyboardLoadsEveryThemePassed)
+{
+    QTreeWidget* tree = form.pnl1_treeThemes;
+    ASSERT_TRUE(ShowActive(form));
+    tree->setFocus();
+    tree->setCurrentItem(tree->topLevelItem(0));
+    EXPECT_EQ(form.CurrentThemeName, "Standard");
+
+    QTest::keyClick(tree, Qt::Key_Right); // opens "Festival"
+    for (const std::string& theme : ThemeCatalogue().front().Themes) {
+        QTest::keyClick(tree, Qt::Key_Down);
+        ExpectCurrentTheme(form, theme);
+    }
+    QTest::keyClick(tree, Qt::Key_Down); // onto the closed "Tour"
+    EXPECT_EQ(form.CurrentThemeName, ThemeCatalogue().front().Themes.back());
+}
+
+TEST_F(MainWindow, OnlyTheLeftButtonDragsTheWindowByItsBackground)
+{
+    const QPoint onBackground(200, 20);
+    QTest::mousePress(form.pnl1_BackGround, Qt::RightButton, {}, onBackground);
+    QTest::mouseRelease(form.pnl1_BackGround, Qt::RightButton, {}, onBackground);
+    EXPECT_EQ(desktop->windowMoves, 0);
+
+    QTest::mousePress(form.pnl1_BackGround, Qt::LeftButton, {}, onBackground);
+    QTest::mouseRelease(form.pnl1_BackGround, Qt::LeftButton, {}, onBackground);
+    EXPECT_EQ(desktop->windowMoves, 1);
+
+    form.pnl1_BackGroundMouseDown(Qt::LeftButton | Qt::RightButton);
+    EXPECT_EQ(desktop->windowMoves, 2);
+}
+
+TEST_F(MainWindow, HelpOpensTheDocumentOfTheApplicationFolderFromAnyWorkingFolder)
+{
+    const QString before = QDir::currentPath();
+    ASSERT_TRUE(QDir::setCurrent(QDir::tempPath()));
+    QTest::mouseClick(form.MouseEffectImage4, Qt::LeftButton);
+    QDir::setCurrent(before);
+    ASSERT_EQ(desktop->openedDocuments.size(), 1u);
+    EXPECT_EQ(desktop->openedDocuments.front(), ApplicationFolder() + "help.html");
+}
+
+TEST_F(MainWindow, CloseAndMinimiseActOnTheWindow)
+{
+    QTest::mouseClick(form.MouseEffectImage5, Qt::LeftButton);
+    EXPECT_TRUE(form.isMinimized());
+    form.showNormal();
+    QTest::mouseClick(form.MouseEffectImage6, Qt::LeftButton);
+    EXPECT_FALSE(form.isVisible());
+}
+
+TEST_F(MainWindow, TheAboutBoxShowsTheHomePageAndClosesWithContinue)
+{
+    applicationInfo.Homepage = "https://example.net/pictavo";
+    ASSERT_TRUE(QDir().mkpath(PagesFolder));
+    bool seen = false;
+    QTimer::singleShot(0, [&] {
+        auto* about = qobject_cast<TAboutForm*>(QApplication::activeModalWidget());
+        ASSERT_NE(about, nullptr);
+        seen = true;
+        EXPECT_EQ(about->windowTitle(), "About");
+        EXPECT_EQ(about->size(), QSize(280, 182));
+        EXPECT_EQ(about->Label1->text(), "Pictavo Vovevar");
+        EXPECT_EQ(about->Label2->text(), "(Version 1.20)");
+        EXPECT_EQ(about->lblUrl->text(), "https://example.net/pictavo");
+        EXPECT_EQ(about->lblUrl->pos(), QPoint(36, 125));
+        EXPECT_EQ(about->Label4->text(), SupportAddress);
+        EXPECT_EQ(about->FlatButton2->geometry(), QRect(184, 147, 71, 19));
+        EXPECT_TRUE(about->grab().save(PagesFolder + "about.png"));
+        QTest::mouseClick(about->FlatButton2, Qt::LeftButton);
+    });
+    QTest::mouseClick(form.MouseEffectImage1, Qt::LeftButton);
+    EXPECT_TRUE(seen);
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+}
+
+TEST_F(MainWindow, EachPageIsRenderedForALook)
+{
+    ASSERT_TRUE(QDir().mkpath(PagesFolder));
+    const auto save = [&](const QString& name) {
+        QApplication::processEvents();
+        EXPECT_TRUE(form.grab().save(PagesFolder + name + ".png")) << name.toStdString();
+    };
+    save("1-themes");
+    QTest::mouseClick(form.pnl2_btnEditAlbums, Qt::LeftButton);
+    save("2-albums-album-information");
+    form.ShowPhotoInfo = true;
+    form.UpdatePage();
+    save("2-albums-photo-information");
+    form.ShowPhotoInfo = false;
+    QTest::mouseClick(form.pnl3_btnBuild, Qt::LeftButton);
+    save("3-build");
+}

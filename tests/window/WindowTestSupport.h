@@ -1,0 +1,78 @@
+#pragma once
+
+#include "AlbumManager.h"
+#include "Bitmap.h"
+#include "DesktopServices.h"
+#include "Glass.h"
+#include "Image.h"
+#include "JpegCodec.h"
+#include "MouseEffectImage.h"
+#include "PhotoThumbPanel.h"
+#include "TFlatButtonUnit.h"
+#include "TFlatCheckBoxUnit.h"
+#include "TFlatEditUnit.h"
+#include "TFlatMemoUnit.h"
+#include "TwoStatesPicButton.h"
+#include "appDefine.h"
+#include "mainUnit.h"
+
+#include <QCalendarWidget>
+#include <QLabel>
+#include <QProgressBar>
+#include <QScrollArea>
+#include <QTest>
+#include <QTreeWidget>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+// The desktop as a test sees it: folder choices answered from a field,
+// documents and window moves noted instead of done.
+class TRecordingDesktop : public TDesktopServices {
+public:
+    std::string ChooseFolder(QWidget*, const std::string& title) override
+    {
+        folderTitles.push_back(title);
+        return folderAnswer;
+    }
+    void OpenDocument(const std::string& fileName) override { openedDocuments.push_back(fileName); }
+    void StartWindowMove(QWidget*) override { ++windowMoves; }
+
+    std::string folderAnswer;
+    std::vector<std::string> folderTitles;
+    std::vector<std::string> openedDocuments;
+    int windowMoves = 0;
+};
+
+// A main window over its own model and settings, shown on the offscreen
+// screen, with the recording desktop.
+class TShownMainForm {
+public:
+    TShownMainForm() : desktop(new TRecordingDesktop)
+    {
+        form.SetDesktopServices(std::unique_ptr<TDesktopServices>(desktop));
+        form.show();
+        (void)QTest::qWaitForWindowExposed(&form);
+    }
+
+    TAlbumManager albums;
+    TApplicationInfo applicationInfo;
+    TMainForm form{albums, applicationInfo};
+    TRecordingDesktop* desktop;
+};
+
+// A JPEG file of one colour, written by the program's own encoder.
+inline void WriteSolidJpeg(const std::string& fileName, int width, int height, uint8_t red, uint8_t green,
+                           uint8_t blue)
+{
+    TBitmap bitmap(width, height);
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x) {
+            uint8_t* pixel = bitmap.Row(y) + 3 * x;
+            pixel[0] = red;
+            pixel[1] = green;
+            pixel[2] = blue;
+        }
+    EncodeJpegFile(bitmap, fileName);
+}
