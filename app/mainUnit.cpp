@@ -289,6 +289,7 @@ void TMainForm::SetupThemesPage()
     themesPage_ = {pnl1_template1Preview, pnl1_treeThemes, pnl1_lbl_Title};
 }
 
+// New entries start collapsed, so every category is closed.
 void TMainForm::FillThemeTree()
 {
     const QIcon icons[] = {QIcon(SkinPicture(QStringLiteral("tree_category"))),
@@ -301,7 +302,6 @@ void TMainForm::FillThemeTree()
             entry->setIcon(0, icons[ThemeEntryIcon]);
         }
     }
-    pnl1_treeThemes->collapseAll();
 }
 
 void TMainForm::SetupAlbumsPage()
@@ -354,11 +354,6 @@ void TMainForm::SetupAlbumInfoGroup()
     pnl2_album_desc->setColorFocused(AlbumFieldColours.Focused);
     pnl2_album_desc->setColorBorder(AlbumFieldColours.Border);
     SetColour(pnl2_album_desc, QPalette::Text, AlbumFieldColours.Text);
-
-    MonthCalendar1 = new QCalendarWidget(this);
-    MonthCalendar1->setGeometry(517, 153, 267, 154);
-    MonthCalendar1->setSelectedDate(QDate(2006, 9, 20));
-    MonthCalendar1->hide();
 
     albumInfoGroup_ = {pnl2_album_title, pnl2_album_date,   pnl2_album_amount, pnl2_album_desc,
                        pnl2_album_calender, pnl2_albumInfo, pnl2_icon_album};
@@ -429,6 +424,17 @@ void TMainForm::SetupBuildPage()
                   pnl3_edtOutputPath, pnl3_btnSetOutputPath, pnl3_chkPreview};
 }
 
+QCalendarWidget* TMainForm::MonthCalendar1()
+{
+    if (!monthCalendar_) {
+        monthCalendar_ = new QCalendarWidget(this);
+        monthCalendar_->setGeometry(517, 153, 267, 154);
+        monthCalendar_->setSelectedDate(QDate(2006, 9, 20));
+        monthCalendar_->hide();
+    }
+    return monthCalendar_;
+}
+
 void TMainForm::LoadStartupTheme()
 {
     CurrentThemeName = StartupThemeName;
@@ -467,7 +473,8 @@ void TMainForm::UpdatePage()
     SetVisible(themesPage_, CurrentPage == 0);
     SetVisible(albumsPage_, CurrentPage == 1);
     SetVisible(albumInfoGroup_, CurrentPage == 1 && !ShowPhotoInfo);
-    MonthCalendar1->hide();
+    if (monthCalendar_)
+        monthCalendar_->hide();
     SetVisible(photoInfoGroup_, CurrentPage == 1 && ShowPhotoInfo);
     pnl2_lbl_title->setText(ShowPhotoInfo ? QStringLiteral("PHOTO INFORMATION") : QStringLiteral("ALBUM INFORMATION"));
     pnl2_lbl_title->adjustSize();

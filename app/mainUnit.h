@@ -43,7 +43,7 @@ class TBuildInteraction;
 //  |         400 x 300                        | pnl1_treeThemes (507,108)          |
 //  | page 1: pnl2_btnAddAlbum .. DeletePhotos | pnl2_lbl_title, pnl2_icon_*        |
 //  |         pnl2_ScrollBoxAlbum (thumbAlbum) | album group: pnl2_albumInfo,       |
-//  |         pnl2_ProgAddPhotos               |   pnl2_album_* , MonthCalendar1    |
+//  |         pnl2_ProgAddPhotos               |   pnl2_album_*, MonthCalendar1()   |
 //  |         pnl2_ScrollBoxPhotos             | photo group: pnl2_photoInfo,       |
 //  |           (thumbImages, hint picture)    |   pnl2_photo_*, pnl2_img_preview   |
 //  | page 2: pnl3_pnlContainer (glass) with   | pnl3_extra_info (498,82)           |
@@ -155,8 +155,10 @@ public:
     TFlatEdit* pnl2_photo_imagesize = nullptr;
     TImage* pnl2_img_preview = nullptr;
     // Of no page: page changes hide the calendar and leave the progress bar alone.
-    QCalendarWidget* MonthCalendar1 = nullptr;
     QProgressBar* pnl2_ProgAddPhotos = nullptr;
+    // The date picker over the album fields, hidden until asked for. Built on
+    // first use: it is the costliest control, and start-up does not need it.
+    QCalendarWidget* MonthCalendar1();
 
     // Build page.
     TGlass* pnl3_pnlContainer = nullptr;
@@ -188,6 +190,7 @@ private:
     TAlbumManager& albums_;
     TApplicationInfo& applicationInfo_;
     std::unique_ptr<TDesktopServices> desktop_;
+    QCalendarWidget* monthCalendar_ = nullptr;
     std::string startupError_;
     TBuildInteraction* buildInteraction_ = nullptr;
 

@@ -64,7 +64,7 @@ void ExpectShown(const std::vector<QWidget*>& group, bool shown, const char* wha
                                                << widget->x() << "," << widget->y();
 }
 
-void ExpectPage(const TMainForm& form, int page, bool photoInfo = false)
+void ExpectPage(TMainForm& form, int page, bool photoInfo = false)
 {
     EXPECT_EQ(form.CurrentPage, page);
     EXPECT_EQ(form.pnl1_btnSelectTemplates->downState(), page == 0);
@@ -75,7 +75,7 @@ void ExpectPage(const TMainForm& form, int page, bool photoInfo = false)
     ExpectShown(AlbumGroup(form), page == 1 && !photoInfo, "album group");
     ExpectShown(PhotoGroup(form), page == 1 && photoInfo, "photo group");
     ExpectShown(BuildPage(form), page == 2, "build page");
-    EXPECT_FALSE(form.MonthCalendar1->isVisible());
+    EXPECT_FALSE(form.MonthCalendar1()->isVisible());
 }
 
 QTreeWidgetItem* ThemeEntry(QTreeWidget* tree, const QString& name)
@@ -166,7 +166,7 @@ TEST_F(MainWindow, EachTabShowsItsPageAndStaysDownWhenClickedAgain)
 TEST_F(MainWindow, TheAlbumsPageShowsTheGroupThatShowPhotoInfoNames)
 {
     QTest::mouseClick(form.pnl2_btnEditAlbums, Qt::LeftButton);
-    form.MonthCalendar1->show();
+    form.MonthCalendar1()->show();
     form.ShowPhotoInfo = true;
     form.UpdatePage();
     ExpectPage(form, 1, true);
