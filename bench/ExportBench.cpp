@@ -5,10 +5,11 @@
 // iteration, a bare decode that streams the rows and drops them (as djpeg
 // does) and the export of the same photo (both pictures written), in turns
 // first, timing each by the thread's CPU clock; pairing them in one iteration
-// keeps other load on a shared machine out of the ratio. The counters are medians over the
-// iterations. FullDecode, which also keeps the whole picture, is there for
-// comparison. After the runs the program prints per photo the time ratio and
-// the peak memory of decode and export, each measured in a fresh child process.
+// keeps other load on a shared machine out of the ratio. The counters are
+// medians over the iterations. FullDecode, which also keeps the whole picture,
+// is there for comparison. After the runs the program prints per photo the
+// time ratio and the peak memory of decode and export, each measured in a
+// fresh child process.
 // ResizeBitmap's throughput is reported in source megapixels per second.
 
 #include "JpegCodec.h"
@@ -21,8 +22,8 @@
 
 #include <algorithm>
 #include <cstdio>
-#include <filesystem>
 #include <ctime>
+#include <filesystem>
 #include <map>
 #include <unistd.h>
 #include <vector>
@@ -55,7 +56,7 @@ void RunOperation(const std::string& operation, const std::string& file)
         DecodeJpegRows(file, sink);
     } else if (operation == "full") {
         benchmark::DoNotOptimize(DecodeJpegFile(file));
-    } else if (operation == "export") {
+    } else if (operation == "export") { // in a child process: a folder of its own
         const std::filesystem::path images = std::filesystem::path(file).parent_path() / ("images-" + std::to_string(getpid()));
         std::filesystem::create_directory(images);
         ExportPhoto(file, 0, images.string() + "/");
