@@ -5,11 +5,12 @@
 // iteration, a bare decode that streams the rows and drops them (as djpeg
 // does) and the export of the same photo (both pictures written), in turns
 // first, timing each by the thread's CPU clock; pairing them in one iteration
-// keeps other load on a shared machine out of the ratio. The counters are
-// medians over the iterations. FullDecode, which also keeps the whole picture,
-// is there for comparison. After the runs the program prints per photo the
-// time ratio and the peak memory of decode and export, each measured in a
-// fresh child process.
+// and taking the least time of each over the iterations keeps other load on a
+// shared machine out of the ratio (other processes add cache misses and
+// stretch times; they never remove work). FullDecode, which also keeps the
+// whole picture, is there for comparison. After the runs the program prints
+// per photo the time ratio and the peak memory of decode and export, each
+// measured in a fresh child process.
 // ResizeBitmap's throughput is reported in source megapixels per second.
 
 #include "JpegCodec.h"
@@ -79,16 +80,15 @@ double CpuMillisecondsOf(const TAction& action)
     return ThreadCpuMilliseconds() - start;
 }
 
-double Median(std::vector<double> values)
+double Least(const std::vector<double>& values)
 {
-    std::sort(values.begin(), values.end());
-    return values.empty() ? 0 : values[values.size() / 2];
+    return values.empty() ? 0 : *std::min_element(values.begin(), values.end());
 }
 
 void RegisterPhoto(const TPhoto& photo, const std::string& imagesFolder)
 {
     benchmark::RegisterBenchmark(("ExportVsBareDecode/" + photo.name).c_str(), [file = photo.file, imagesFolder](benchmark::State& state) {
-        std::vector<double> decode, exported, ratio;
+        std::vector<double> decode, exported;
         for (auto _ : state) {
             // Alternate which goes first, so that neither always finds the caches warm.
             const bool exportFirst = decode.size() % 2 == 1;
@@ -100,11 +100,10 @@ void RegisterPhoto(const TPhoto& photo, const std::string& imagesFolder)
                 exportMs = CpuMillisecondsOf([&] { ExportPhoto(file, 0, imagesFolder); });
             decode.push_back(decodeMs);
             exported.push_back(exportMs);
-            ratio.push_back(exportMs / decodeMs);
         }
-        state.counters["decode ms"] = Median(decode);
-        state.counters["export ms"] = Median(exported);
-        state.counters["export/decode"] = Median(ratio);
+        state.counters["decode ms"] = Least(decode);
+        state.counters["export ms"] = Least(exported);
+        state.counters["export/decode"] = Least(exported) / Least(decode);
     })->Unit(benchmark::kMillisecond)->MinTime(3.0);
     benchmark::RegisterBenchmark(("FullDecode/" + photo.name).c_str(), [file = photo.file](benchmark::State& state) {
         for (auto _ : state)
@@ -145,7 +144,7 @@ public:
 void PrintRatios(const std::vector<TPhoto>& photos, const TRecordingReporter& reporter)
 {
     const long baseline = MeasurePeakKiB("none", "-");
-    std::printf("\nExport / bare decode: median CPU time over paired iterations; peak memory of one\n"
+    std::printf("\nExport / bare decode: least CPU time over paired iterations; peak memory of one\n"
                 "operation in a fresh process (getrusage ru_maxrss; the program alone: %.1f MB)\n", baseline / 1024.0);
     std::printf("%-18s %8s %10s %10s %8s %10s %10s %10s %7s\n", "photo", "file MB", "decode ms", "export ms", "time x",
         "decode MB", "full MB", "export MB", "mem x");
