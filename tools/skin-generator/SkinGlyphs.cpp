@@ -172,13 +172,14 @@ void DrawSwatches(QPainter& painter, const QRectF& rect)
 {
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing);
-    const qreal side = rect.height() * 0.62;
-    const QColor colours[] = {QColor(0x4C, 0xC3, 0xA8), SkinPalette::Sun, SkinPalette::Accent};
-    for (int i = 0; i < 3; ++i) {
-        const QRectF swatch(rect.left() + 1 + i * (rect.width() - side - 2) / 2.0,
-                            rect.top() + (i % 2 == 0 ? rect.height() * 0.28 : rect.height() * 0.1), side, side);
-        FillRounded(painter, swatch.translated(0, 1), side * 0.2, QColor(0, 0, 0, 110));
-        FillRounded(painter, swatch, side * 0.2, colours[i]);
+    const qreal side = qMin(rect.width(), rect.height());
+    const QRectF square(rect.center().x() - side / 2, rect.center().y() - side / 2, side, side);
+    const qreal tile = (side - 2) / 2;
+    const QColor colours[] = {SkinPalette::Accent, QColor(0x4C, 0xC3, 0xA8), SkinPalette::Sun,
+                              QColor(0xE5, 0x7A, 0x6E)};
+    for (int i = 0; i < 4; ++i) {
+        const QRectF swatch(square.left() + (i % 2) * (tile + 2), square.top() + (i / 2) * (tile + 2), tile, tile);
+        FillRounded(painter, swatch, tile * 0.22, colours[i]);
     }
     painter.restore();
 }

@@ -22,7 +22,7 @@ void DrawOpenFolder(QPainter& painter, const QRectF& rect);
 // A document page with a folded corner holding a landscape.
 void DrawPictureDocument(QPainter& painter, const QRectF& rect);
 
-// Three overlapping colour swatches, the sign of the themes page.
+// Four colour tiles, the sign of the themes page.
 void DrawSwatches(QPainter& painter, const QRectF& rect);
 
 // A light bulb with a soft glow.

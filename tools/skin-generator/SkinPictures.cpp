@@ -320,7 +320,7 @@ QImage TSkinPictures::PlateButton(const QRect& place, const QString& caption, TP
     DrawPlate(painter, QRect(QPoint(0, 0), place.size()), kind, state);
     const QPoint shift = state == TButtonState::Down ? QPoint(1, 1) : QPoint(0, 0);
     const QFont font = kind == TPlateKind::Primary ? SkinFont(12, true) : SkinFont(11);
-    const QColor shadow(0, 0, 0, state == TButtonState::Down ? 60 : 120);
+    const QColor shadow(0, 0, 0, state == TButtonState::Down || kind == TPlateKind::Primary ? 60 : 120);
     QRect content(shift, place.size());
     if (glyph) {
         constexpr int GlyphWidth = 12;
@@ -409,14 +409,13 @@ QImage TSkinPictures::ExtraInfo() const
     };
     const TStep steps[] = {
         {QStringLiteral("Set up a web site"),
-         QStringLiteral("Get a web site or some web space from a hosting provider; many internet "
-                        "subscriptions include some.")},
+         QStringLiteral("Get web space from a hosting provider; many internet plans include some.")},
         {QStringLiteral("Upload the gallery folder"),
-         QStringLiteral("Copy the folder named after your gallery title, with everything in it, to "
-                        "your web space, for example with an FTP program.")},
+         QStringLiteral("Copy the folder named after your gallery title, with everything in it, to your "
+                        "web space.")},
         {QStringLiteral("View your gallery"),
-         QStringLiteral("Open its address in a browser: your site's address, the folder and the page, "
-                        "such as www.example.com/Pictavo/Pictavo.html")},
+         QStringLiteral("Open it in a browser at your site's address, such as "
+                        "www.example.com/Pictavo/Pictavo.html")},
     };
     constexpr int BadgeSize = 22;
     constexpr int TextLeft = Margin + BadgeSize + 10;
@@ -435,7 +434,7 @@ QImage TSkinPictures::ExtraInfo() const
         if (number < 3)
             VerticalLine(painter, Margin + BadgeSize / 2, top + BadgeSize + 1, y - top - BadgeSize + 8,
                          QColor(0x2E, 0x4A, 0x66));
-        y += 14;
+        y += 12;
         ++number;
     }
 
