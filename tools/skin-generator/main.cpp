@@ -7,6 +7,7 @@
 #include "SkinPictures.h"
 
 #include <QDir>
+#include <QFontDatabase>
 #include <QGuiApplication>
 #include <QImage>
 #include <QStringList>
@@ -32,6 +33,20 @@ bool SaveMockups(const std::vector<TSkinPicture>& pictures, const QString& folde
            Save(mockup.Page(2), folder + "/mockup_build.png") && Save(mockup.About(), folder + "/mockup_about.png");
 }
 
+// The drawings are tuned to the metrics of these fonts; a substitute would clip text.
+bool FontsPresent()
+{
+    const QStringList families = QFontDatabase::families();
+    for (const char* family : {"DejaVu Sans", "DejaVu Sans Condensed"}) {
+        if (!families.contains(QLatin1String(family))) {
+            std::fprintf(stderr, "The font \"%s\" is not installed (Debian: fonts-dejavu-core, fonts-dejavu-extra)\n",
+                         family);
+            return false;
+        }
+    }
+    return true;
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -43,6 +58,8 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "usage: pictavo-skin-generator <output folder> [--mockup <folder>]\n");
         return 2;
     }
+    if (!FontsPresent())
+        return 1;
     const QString output = arguments[1];
     if (!QDir().mkpath(output)) {
         std::fprintf(stderr, "Cannot create \"%s\"\n", qPrintable(output));
