@@ -1,11 +1,16 @@
 // Photo export against its floor, a bare full-size decode of the same file.
 //
 // Synthetic photos of 4, 12 and 24 megapixels (baseline and progressive) are
-// written into a temporary folder. For each, in the same run and one after the
-// other: BareDecode streams the decoded rows and drops them (as djpeg does),
-// FullDecode also keeps the whole picture, Export writes both pictures of the
-// photo. After the runs the program prints, per photo, Export / BareDecode in
-// time and the peak memory of both (each measured in a fresh child process).
+// written into a temporary folder. ExportVsBareDecode runs, in every
+// iteration, a bare decode that streams the rows and drops them (as djpeg
+// does) and the export of the same photo (both pictures written), in turns
+// first, timing each by the thread's CPU clock; pairing them in one iteration
+// and taking the least time of each over the iterations keeps other load on a
+// shared machine out of the ratio (other processes add cache misses and
+// stretch times; they never remove work). FullDecode, which also keeps the
+// whole picture, is there for comparison. After the runs the program prints
+// per photo the time ratio and the peak memory of decode and export, each
+// measured in a fresh child process.
 // ResizeBitmap's throughput is reported in source megapixels per second.
 
 #include "JpegCodec.h"
@@ -19,6 +24,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <ctime>
 #include <filesystem>
 #include <unistd.h>
 #include <vector>
@@ -51,7 +57,7 @@ void RunOperation(const std::string& operation, const std::string& file)
         DecodeJpegRows(file, sink);
     } else if (operation == "full") {
         benchmark::DoNotOptimize(DecodeJpegFile(file));
-    } else if (operation == "export") {
+    } else if (operation == "export") { // in a child process: a folder of its own
         const std::filesystem::path images = std::filesystem::path(file).parent_path() / ("images-" + std::to_string(getpid()));
         std::filesystem::create_directory(images);
         ExportPhoto(file, 0, images.string() + "/");
@@ -59,20 +65,50 @@ void RunOperation(const std::string& operation, const std::string& file)
     }
 }
 
+double ThreadCpuMilliseconds()
+{
+    timespec now {};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) * 1e3 + static_cast<double>(now.tv_nsec) / 1e6;
+}
+
+template <typename TAction>
+double CpuMillisecondsOf(const TAction& action)
+{
+    const double start = ThreadCpuMilliseconds();
+    action();
+    return ThreadCpuMilliseconds() - start;
+}
+
+double Least(const std::vector<double>& values)
+{
+    return values.empty() ? 0 : *std::min_element(values.begin(), values.end());
+}
+
 void RegisterPhoto(const TPhoto& photo, const std::string& imagesFolder)
 {
-    benchmark::RegisterBenchmark(("BareDecode/" + photo.name).c_str(), [file = photo.file](benchmark::State& state) {
-        for (auto _ : state)
-            RunOperation("bare", file);
-    })->Unit(benchmark::kMillisecond)->ComputeStatistics("min", Least);
+    benchmark::RegisterBenchmark(("ExportVsBareDecode/" + photo.name).c_str(), [file = photo.file, imagesFolder](benchmark::State& state) {
+        std::vector<double> decode, exported;
+        for (auto _ : state) {
+            // Alternate which goes first, so that neither always finds the caches warm.
+            const bool exportFirst = decode.size() % 2 == 1;
+            double exportMs = 0;
+            if (exportFirst)
+                exportMs = CpuMillisecondsOf([&] { ExportPhoto(file, 0, imagesFolder); });
+            const double decodeMs = CpuMillisecondsOf([&] { RunOperation("bare", file); });
+            if (!exportFirst)
+                exportMs = CpuMillisecondsOf([&] { ExportPhoto(file, 0, imagesFolder); });
+            decode.push_back(decodeMs);
+            exported.push_back(exportMs);
+        }
+        state.counters["decode ms"] = Least(decode);
+        state.counters["export ms"] = Least(exported);
+        state.counters["export/decode"] = Least(exported) / Least(decode);
+    })->Unit(benchmark::kMillisecond)->MinTime(3.0);
     benchmark::RegisterBenchmark(("FullDecode/" + photo.name).c_str(), [file = photo.file](benchmark::State& state) {
         for (auto _ : state)
             benchmark::DoNotOptimize(DecodeJpegFile(file));
-    })->Unit(benchmark::kMillisecond)->ComputeStatistics("min", Least);
-    benchmark::RegisterBenchmark(("Export/" + photo.name).c_str(), [file = photo.file, imagesFolder](benchmark::State& state) {
-        for (auto _ : state)
-            ExportPhoto(file, 0, imagesFolder);
-    })->Unit(benchmark::kMillisecond)->ComputeStatistics("min", Least);
+    })->Unit(benchmark::kMillisecond);
 }
 
 void RegisterResize(int width, int height)
@@ -89,29 +125,28 @@ void RegisterResize(int width, int height)
             ResizeBitmap(source, thumbnail, 70, 70, false);
         }
         state.counters["source MP/s"] = benchmark::Counter(2.0 * width * height / 1e6, benchmark::Counter::kIsIterationInvariantRate);
-    })->Unit(benchmark::kMillisecond)->ComputeStatistics("min", Least);
+    })->Unit(benchmark::kMillisecond);
 }
 
 void PrintRatios(const std::vector<TPhoto>& photos, const TRecordingReporter& reporter)
 {
     const long baseline = MeasurePeakKiB("none", "-");
-    std::printf("\nExport / bare decode, same run, least CPU time over repetitions (peak memory in fresh processes; program baseline %.1f MB)\n", baseline / 1024.0);
-    std::printf("%-22s %10s %10s %8s %12s %12s %12s %8s\n", "photo", "file MB", "decode ms", "time x", "decode MB", "full MB", "export MB", "mem x");
+    std::printf("\nExport / bare decode: least CPU time over paired iterations; peak memory of one\n"
+                "operation in a fresh process (getrusage ru_maxrss; the program alone: %.1f MB)\n", baseline / 1024.0);
+    std::printf("%-18s %8s %10s %10s %8s %10s %10s %10s %7s\n", "photo", "file MB", "decode ms", "export ms", "time x",
+        "decode MB", "full MB", "export MB", "mem x");
     for (const TPhoto& photo : photos) {
-        const auto time = [&](const char* kind) {
-            const auto found = reporter.milliseconds.find(std::string(kind) + "/" + photo.name);
-            return found == reporter.milliseconds.end() ? 0.0 : found->second;
-        };
-        const double bare = time("BareDecode");
-        const double exported = time("Export");
-        if (bare == 0 || exported == 0)
+        const auto found = reporter.counters.find("ExportVsBareDecode/" + photo.name);
+        if (found == reporter.counters.end())
             continue;
+        const benchmark::UserCounters& counters = found->second;
         const long bareKiB = MeasurePeakKiB("bare", photo.file);
         const long fullKiB = MeasurePeakKiB("full", photo.file);
         const long exportKiB = MeasurePeakKiB("export", photo.file);
-        std::printf("%-22s %10.1f %10.1f %8.3f %12.1f %12.1f %12.1f %8.3f\n", photo.name.c_str(),
-            std::filesystem::file_size(photo.file) / 1048576.0, bare, exported / bare, bareKiB / 1024.0,
-            fullKiB / 1024.0, exportKiB / 1024.0, static_cast<double>(exportKiB) / static_cast<double>(bareKiB));
+        std::printf("%-18s %8.1f %10.1f %10.1f %8.3f %10.1f %10.1f %10.1f %7.3f\n", photo.name.c_str(),
+            static_cast<double>(std::filesystem::file_size(photo.file)) / 1048576.0, counters.at("decode ms").value,
+            counters.at("export ms").value, counters.at("export/decode").value, bareKiB / 1024.0, fullKiB / 1024.0,
+            exportKiB / 1024.0, static_cast<double>(exportKiB) / static_cast<double>(bareKiB));
     }
 }
 

@@ -17,5 +17,7 @@ class TRecordingReporter : public benchmark::ConsoleReporter {
 public:
     // Milliseconds by benchmark name; a benchmark that did not run is missing.
     std::map<std::string, double> milliseconds;
+    // The user counters of each benchmark's last iteration run, by name.
+    std::map<std::string, benchmark::UserCounters> counters;
     void ReportRuns(const std::vector<Run>& runs) override;
 };

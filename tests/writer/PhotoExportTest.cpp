@@ -143,6 +143,16 @@ TEST_F(PhotoExportTest, FirstFailureStopsTheLoopAndKeepsWhatWasWritten)
     EXPECT_FALSE(std::filesystem::exists(Images() + "2.jpg"));
 }
 
+TEST_F(PhotoExportTest, EmptyListWritesNothingAndProgressIsOptional)
+{
+    int calls = 0;
+    ExportPhotos({}, Images(), [&](int, int) { ++calls; });
+    EXPECT_EQ(calls, 0);
+    EXPECT_TRUE(std::filesystem::is_empty(Images()));
+    ExportPhotos({ WriteJpeg("one.jpg", 90, 60) }, Images(), {});
+    EXPECT_TRUE(std::filesystem::exists(Images() + "0_s.jpg"));
+}
+
 TEST_F(PhotoExportTest, MissingImagesFolderCannotBeWritten)
 {
     const std::string good = WriteJpeg("good.jpg", 200, 100);
