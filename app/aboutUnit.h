@@ -8,7 +8,7 @@ class QLabel;
 class TFlatButton;
 class TImage;
 
-inline constexpr const char* SupportAddress = "support@pictavo.example.org";
+inline constexpr const char* SupportAddress = "help@pictavo.example";
 
 // The About box: a modal 280 x 182 dialog captioned "About" over a dark
 // picture, with the program's name and version, the home page of the

@@ -24,6 +24,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QMouseEvent>
+#include <QPainter>
 #include <QProgressBar>
 #include <QScreen>
 #include <QScrollArea>
@@ -580,6 +581,14 @@ bool TMainForm::event(QEvent* event)
         return true;
     }
     return QWidget::event(event);
+}
+
+// The window paints the skin beneath its controls as well, so that controls
+// that let their parent paint beneath them (the see-through check box) show it.
+void TMainForm::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    painter.drawPixmap(0, 0, pnl1_BackGround->picture());
 }
 
 bool TMainForm::eventFilter(QObject* watched, QEvent* event)

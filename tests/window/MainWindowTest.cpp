@@ -213,6 +213,7 @@ TEST_F(MainWindow, ClickingAThemeShowsItsPreviewAndReadsItsColours)
     QTreeWidgetItem* winter = ThemeEntry(tree, "Winter");
     ASSERT_NE(winter, nullptr);
     tree->expandItem(winter->parent());
+    tree->scrollToItem(winter);
     QTest::mouseClick(tree->viewport(), Qt::LeftButton, {}, tree->visualItemRect(winter).center());
     ExpectCurrentTheme(form, "Winter");
 
@@ -223,6 +224,7 @@ TEST_F(MainWindow, ClickingAThemeShowsItsPreviewAndReadsItsColours)
     QTreeWidgetItem* other = ThemeEntry(tree, "Other (1)");
     ASSERT_NE(other, nullptr);
     tree->expandItem(other->parent());
+    tree->scrollToItem(other);
     QTest::mouseClick(tree->viewport(), Qt::LeftButton, {}, tree->visualItemRect(other).center());
     ExpectCurrentTheme(form, "Other (1)");
 }
