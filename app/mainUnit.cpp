@@ -99,19 +99,8 @@ TImage* MakePicture(QWidget* parent, const QString& skinName, const QRect& geome
     return image;
 }
 
-// A hover picture button from the skin's name_normal, name_over and name_down pictures.
-TMouseEffectImage* MakePictureButton(QWidget* parent, const QString& skinName, const QRect& geometry,
-                                     const QString& hint = {})
-{
-    auto* button = new TMouseEffectImage(parent);
-    button->setGeometry(geometry);
-    button->setOriginPicture(SkinPicture(skinName + QStringLiteral("_normal")));
-    button->setOverPicture(SkinPicture(skinName + QStringLiteral("_over")));
-    button->setDownPicture(SkinPicture(skinName + QStringLiteral("_down")));
-    if (!hint.isEmpty())
-        SetHint(button, hint);
-    return button;
-}
+// Names the skin pictures of a hover button until its hover and pressed pictures are loaded.
+const char* const PendingSkinProperty = "pendingSkinName";
 
 TTwoStatesPicButton* MakeTab(QWidget* parent, const QString& skinName, const QRect& geometry)
 {
@@ -235,6 +224,31 @@ TMainForm::TMainForm(TAlbumManager& albums, TApplicationInfo& applicationInfo, Q
 
 TMainForm::~TMainForm() = default;
 
+// A hover picture button from the skin's name_normal, name_over and
+// name_down pictures. Only the resting picture is decoded now; the two others
+// wait for the pointer (LoadHoverPictures), which keeps them off the start-up path.
+TMouseEffectImage* TMainForm::MakePictureButton(QWidget* parent, const QString& skinName, const QRect& geometry,
+                                                const QString& hint)
+{
+    auto* button = new TMouseEffectImage(parent);
+    button->setGeometry(geometry);
+    button->setOriginPicture(SkinPicture(skinName + QStringLiteral("_normal")));
+    button->setProperty(PendingSkinProperty, skinName);
+    button->installEventFilter(this);
+    if (!hint.isEmpty())
+        SetHint(button, hint);
+    return button;
+}
+
+void TMainForm::LoadHoverPictures(TMouseEffectImage* button)
+{
+    const QString skinName = button->property(PendingSkinProperty).toString();
+    button->setProperty(PendingSkinProperty, QVariant());
+    button->removeEventFilter(this);
+    button->setOverPicture(SkinPicture(skinName + QStringLiteral("_over")));
+    button->setDownPicture(SkinPicture(skinName + QStringLiteral("_down")));
+}
+
 void TMainForm::SetupFrame()
 {
     pnl1_BackGround = MakePicture(this, QStringLiteral("background"), {0, 0, 800, 498});
@@ -268,7 +282,7 @@ void TMainForm::SetupFrame()
 
 void TMainForm::SetupThemesPage()
 {
-    pnl1_template1Preview = MakePicture(this, QStringLiteral("preview_empty"), {54, 122, 400, 300});
+    pnl1_template1Preview = MakePicture(this, {}, {54, 122, 400, 300});
     pnl1_template1Preview->setAutoSize(true);
 
     pnl1_treeThemes = new QTreeWidget(this);
@@ -436,6 +450,7 @@ QCalendarWidget* TMainForm::MonthCalendar1()
     return monthCalendar_;
 }
 
+// The preview's own empty picture is decoded only when the start-up theme shows none.
 void TMainForm::LoadStartupTheme()
 {
     CurrentThemeName = StartupThemeName;
@@ -444,6 +459,8 @@ void TMainForm::LoadStartupTheme()
     } catch (const std::exception& error) {
         startupError_ = error.what();
     }
+    if (pnl1_template1Preview->picture().isNull())
+        pnl1_template1Preview->setPicture(SkinPicture(QStringLiteral("preview_empty")));
 }
 
 void TMainForm::SetDesktopServices(std::unique_ptr<TDesktopServices> services)
@@ -595,5 +612,8 @@ bool TMainForm::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched == pnl1_BackGround && event->type() == QEvent::MouseButtonPress)
         pnl1_BackGroundMouseDown(static_cast<QMouseEvent*>(event)->buttons());
+    const bool pointerArrives = event->type() == QEvent::Enter || event->type() == QEvent::MouseButtonPress;
+    if (pointerArrives && watched->property(PendingSkinProperty).isValid())
+        LoadHoverPictures(static_cast<TMouseEffectImage*>(watched));
     return QWidget::eventFilter(watched, event);
 }

@@ -187,6 +187,9 @@ private:
     void SetupBuildPage();
     void FillThemeTree();
     void LoadStartupTheme();
+    TMouseEffectImage* MakePictureButton(QWidget* parent, const QString& skinName, const QRect& geometry,
+                                         const QString& hint = {});
+    void LoadHoverPictures(TMouseEffectImage* button);
 
     TAlbumManager& albums_;
     TApplicationInfo& applicationInfo_;
