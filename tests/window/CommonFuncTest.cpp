@@ -44,12 +44,12 @@ TEST(CommonFunc, LocateDocumentPrefersTheApplicationFolder)
     };
     const TCase cases[] = {
         {"help.html", appFolder + "help.html"},
-        {"missing.chm", "/work/folder/missing.chm"},
+        {"missing.chm", "/home/person/missing.chm"},
         {"/usr/share/doc/manual.html", "/usr/share/doc/manual.html"},
         {"", ""},
     };
     for (const TCase& c : cases)
-        EXPECT_EQ(LocateDocument(c.name, appFolder, "/work/folder/"), c.expected) << c.name;
+        EXPECT_EQ(LocateDocument(c.name, appFolder, "/home/person/"), c.expected) << c.name;
 }
 
 TEST(CommonFunc, WithTrailingSeparatorAddsOneOnlyWhereMissing)
