@@ -1,0 +1,150 @@
+#include "FlatFaceControl.h"
+
+#include <QShortcutEvent>
+
+#include <algorithm>
+
+TFlatFaceControl::TFlatFaceControl(QWidget* parent, const TFlatFaceColors& colours)
+    : QWidget(parent), fColors(colours)
+{
+    if (parent != nullptr)
+        fColors.Color = ParentColorOf(this);
+}
+
+void TFlatFaceControl::setColor(TColor colour)
+{
+    fColors.Color = colour;
+    fParentColor = false;
+    DeriveAdvancedColors(fColors);
+    update();
+}
+
+void TFlatFaceControl::setParentColor(bool parentColor)
+{
+    if (parentColor == fParentColor)
+        return;
+    fParentColor = parentColor;
+    if (parentColor && parentWidget() != nullptr)
+        fColors.Color = ParentColorOf(this);
+    update();
+}
+
+void TFlatFaceControl::setColorFocused(TColor colour)
+{
+    fColors.ColorFocused = colour;
+    update();
+}
+
+void TFlatFaceControl::setColorDown(TColor colour)
+{
+    fColors.ColorDown = colour;
+    update();
+}
+
+void TFlatFaceControl::setColorBorder(TColor colour)
+{
+    fColors.ColorBorder = colour;
+    update();
+}
+
+void TFlatFaceControl::setAdvColorFocused(TAdvColors percent)
+{
+    fColors.AdvColorFocused = std::clamp(percent, 0, 100);
+    DeriveAdvancedColors(fColors);
+    update();
+}
+
+void TFlatFaceControl::setAdvColorDown(TAdvColors percent)
+{
+    fColors.AdvColorDown = std::clamp(percent, 0, 100);
+    DeriveAdvancedColors(fColors);
+    update();
+}
+
+void TFlatFaceControl::setAdvColorBorder(TAdvColors percent)
+{
+    fColors.AdvColorBorder = std::clamp(percent, 0, 100);
+    DeriveAdvancedColors(fColors);
+    update();
+}
+
+void TFlatFaceControl::setUseAdvColors(bool use)
+{
+    if (use == fColors.UseAdvColors)
+        return;
+    fColors.UseAdvColors = use;
+    setParentColor(use);
+    DeriveAdvancedColors(fColors);
+    update();
+}
+
+void TFlatFaceControl::setCaption(const QString& caption)
+{
+    fCaption = caption;
+    RegisterAccelerator();
+    update();
+}
+
+void TFlatFaceControl::setTabStop(bool tabStop)
+{
+    setFocusPolicy(tabStop ? Qt::StrongFocus : Qt::NoFocus);
+}
+
+void TFlatFaceControl::RegisterAccelerator()
+{
+    if (fAcceleratorId != 0)
+        releaseShortcut(fAcceleratorId);
+    const QKeySequence accelerator = CaptionAccelerator(fCaption);
+    fAcceleratorId = accelerator.isEmpty() ? 0 : grabShortcut(accelerator);
+}
+
+bool TFlatFaceControl::event(QEvent* event)
+{
+    if (event->type() == QEvent::Shortcut &&
+        static_cast<QShortcutEvent*>(event)->shortcutId() == fAcceleratorId) {
+        AcceleratorPressed();
+        return true;
+    }
+    return QWidget::event(event);
+}
+
+void TFlatFaceControl::changeEvent(QEvent* event)
+{
+    QWidget::changeEvent(event);
+    switch (event->type()) {
+    case QEvent::FontChange:
+        update();
+        break;
+    case QEvent::ParentChange:
+    case QEvent::PaletteChange:
+    case QEvent::ApplicationPaletteChange:
+        ParentColorChanged();
+        break;
+    default:
+        break;
+    }
+}
+
+void TFlatFaceControl::ParentColorChanged()
+{
+    if (parentWidget() != nullptr && (fParentColor || fColors.UseAdvColors)) {
+        fParentColor = true;
+        fColors.Color = ParentColorOf(this);
+        DeriveAdvancedColors(fColors);
+    }
+    update();
+}
+
+void TFlatFaceControl::moveEvent(QMoveEvent* event)
+{
+    QWidget::moveEvent(event);
+    if (ShowsParent())
+        update();
+}
+
+void TFlatFaceControl::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    if (ShowsParent())
+        update();
+}
