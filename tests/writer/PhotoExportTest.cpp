@@ -1,11 +1,12 @@
 #include "AppError.h"
 #include "ByteFile.h"
+#include "ErrorOf.h"
 #include "JpegCodec.h"
 #include "PhotoExport.h"
 #include "ResizeBitmap.h"
+#include "TempFolder.h"
 
 #include <QImage>
-#include <QTemporaryDir>
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -34,7 +35,7 @@ TBitmap Pattern(int width, int height)
 
 class PhotoExportTest : public ::testing::Test {
 protected:
-    std::string Path(const std::string& name) const { return FFolder.path().toStdString() + "/" + name; }
+    std::string Path(const std::string& name) const { return FFolder.File(name); }
     std::string Images() const { return Path("images/"); }
 
     void SetUp() override { std::filesystem::create_directory(Images()); }
@@ -56,18 +57,8 @@ protected:
         return { bitmap.Width(), bitmap.Height() };
     }
 
-    QTemporaryDir FFolder;
+    TTempFolder FFolder;
 };
-
-std::string ErrorOf(const std::function<void()>& action)
-{
-    try {
-        action();
-    } catch (const EAppError& error) {
-        return error.what();
-    }
-    return "(no error)";
-}
 
 TEST_F(PhotoExportTest, WritesBothPicturesPerPhotoByPositionWithProgress)
 {
