@@ -1,14 +1,23 @@
 #include "FlatFaceControl.h"
 
+#include "HotTracker.h"
+
 #include <QShortcutEvent>
 
 #include <algorithm>
 
-TFlatFaceControl::TFlatFaceControl(QWidget* parent, const TFlatFaceColors& colours)
-    : QWidget(parent), fColors(colours)
+TFlatFaceControl::TFlatFaceControl(QWidget* parent, const TFlatFaceColors& colours, THotTracker& tracker)
+    : QWidget(parent), fColors(colours), fTracker(tracker)
 {
+    fTracker.Register();
     if (parent != nullptr)
         fColors.Color = ParentColorOf(this);
+}
+
+TFlatFaceControl::~TFlatFaceControl()
+{
+    StopTracking();
+    fTracker.Unregister();
 }
 
 void TFlatFaceControl::setColor(TColor colour)
@@ -96,6 +105,33 @@ void TFlatFaceControl::RegisterAccelerator()
         releaseShortcut(fAcceleratorId);
     const QKeySequence accelerator = CaptionAccelerator(fCaption);
     fAcceleratorId = accelerator.isEmpty() ? 0 : grabShortcut(accelerator);
+}
+
+void TFlatFaceControl::MouseEnterHot()
+{
+    if (!isEnabled() || fHot)
+        return;
+    fHot = true;
+    update();
+}
+
+void TFlatFaceControl::MouseLeaveHot()
+{
+    if (!isEnabled() || !fHot || IsHeld())
+        return;
+    fHot = false;
+    StopTracking();
+    update();
+}
+
+void TFlatFaceControl::StopTracking()
+{
+    fTracker.Stop(this);
+}
+
+void TFlatFaceControl::TrackPointer()
+{
+    fTracker.PointerMoved(this, [this] { MouseEnterHot(); }, [this] { MouseLeaveHot(); });
 }
 
 bool TFlatFaceControl::event(QEvent* event)

@@ -4,14 +4,19 @@
 
 #include <QWidget>
 
+class THotTracker;
+
 // What the flat button and the flat check box have in common: face colours
 // that follow the parent's colour until one is set and that can be derived
 // from Color by percentages, a caption whose letter after "&" is an
-// Alt+letter accelerator, whether the Tab key stops at the control, and a
+// Alt+letter accelerator, whether the Tab key stops at the control, being
+// hot under the pointer (watched by the poll timer of its kind), and a
 // repaint on move or resize while the parent shows through.
 class TFlatFaceControl : public QWidget {
     Q_OBJECT
 public:
+    ~TFlatFaceControl() override;
+
     // Face colour at rest; setting it switches ParentColor off.
     void setColor(TColor colour);
     TColor color() const { return fColors.Color; }
@@ -41,9 +46,13 @@ public:
     // Whether the Tab key stops at the control.
     void setTabStop(bool tabStop);
 
+    // Whether the control is lit as under the pointer.
+    bool isHot() const { return fHot; }
+
 protected:
-    // Starts with `colours`, Color taken from the parent when there is one.
-    TFlatFaceControl(QWidget* parent, const TFlatFaceColors& colours);
+    // Starts with `colours`, Color taken from the parent when there is one;
+    // `tracker` is the poll timer shared by the controls of this kind.
+    TFlatFaceControl(QWidget* parent, const TFlatFaceColors& colours, THotTracker& tracker);
 
     // The face colours as set or derived.
     const TFlatFaceColors& Colors() const { return fColors; }
@@ -51,6 +60,19 @@ protected:
     virtual void AcceleratorPressed() = 0;
     // Whether the parent shows through the control now.
     virtual bool ShowsParent() const = 0;
+    // Whether a press is held on the control, which keeps it hot when the pointer leaves.
+    virtual bool IsHeld() const = 0;
+
+    // Sets the hot flag alone: no repaint, the poll timer untouched.
+    void SetHot(bool hot) { fHot = hot; }
+    // An enabled control that is not hot becomes hot and repaints.
+    void MouseEnterHot();
+    // An enabled hot control that is not held stops being watched and repaints.
+    void MouseLeaveHot();
+    // Stops the poll timer when it watches this control.
+    void StopTracking();
+    // On a pointer move: this control becomes the watched one and enters.
+    void TrackPointer();
 
     bool event(QEvent* event) override;
     void changeEvent(QEvent* event) override;
@@ -65,4 +87,6 @@ private:
     bool fParentColor = true;
     QString fCaption;
     int fAcceleratorId = 0;
+    THotTracker& fTracker;
+    bool fHot = false;
 };

@@ -48,19 +48,12 @@ QImage MaskedByColour(const QImage& picture, QRgb transparent)
 
 } // namespace
 
-TFlatButton::TFlatButton(QWidget* parent) : TFlatFaceControl(parent, TFlatFaceColors())
+TFlatButton::TFlatButton(QWidget* parent) : TFlatFaceControl(parent, TFlatFaceColors(), ButtonTracker())
 {
-    ButtonTracker().Register();
     setAttribute(Qt::WA_OpaquePaintEvent);
     setMouseTracking(true);
     setFocusPolicy(Qt::NoFocus);
     resize(25, 25);
-}
-
-TFlatButton::~TFlatButton()
-{
-    StopTracking();
-    ButtonTracker().Unregister();
 }
 
 bool TFlatButton::IsHotTimerRunning()
@@ -202,42 +195,15 @@ void TFlatButton::Click()
         dialog->done(result);
 }
 
-void TFlatButton::MouseEnterHot()
-{
-    if (!isEnabled() || fMouseInControl)
-        return;
-    fMouseInControl = true;
-    update();
-}
-
-void TFlatButton::MouseLeaveHot()
-{
-    if (!isEnabled() || !fMouseInControl || fDragging)
-        return;
-    fMouseInControl = false;
-    StopTracking();
-    update();
-}
-
-void TFlatButton::StopTracking()
-{
-    ButtonTracker().Stop(this);
-}
-
-void TFlatButton::TrackPointer()
-{
-    ButtonTracker().PointerMoved(this, [this] { MouseEnterHot(); }, [this] { MouseLeaveHot(); });
-}
-
 void TFlatButton::UpdateTracking()
 {
     if (!isEnabled())
         return;
     if (ControlUnderCursor() == this) {
-        fMouseInControl = false;
+        SetHot(false);
         MouseEnterHot();
     } else {
-        fMouseInControl = true;
+        SetHot(true);
         MouseLeaveHot();
     }
 }
@@ -254,6 +220,11 @@ void TFlatButton::AcceleratorPressed()
 bool TFlatButton::ShowsParent() const
 {
     return fTransparentMode != tmNone;
+}
+
+bool TFlatButton::IsHeld() const
+{
+    return fDragging;
 }
 
 void TFlatButton::mousePressEvent(QMouseEvent* event)
@@ -293,7 +264,7 @@ void TFlatButton::mouseReleaseEvent(QMouseEvent* event)
     const bool inside = rect().contains(event->position().toPoint());
     if (fGroupIndex == 0) {
         fState = bsUp;
-        fMouseInControl = false;
+        SetHot(false);
         if (inside)
             update();
     } else if (inside) {
@@ -355,7 +326,7 @@ void TFlatButton::focusInEvent(QFocusEvent* event)
     QWidget::focusInEvent(event);
     if (!isEnabled())
         return;
-    fMouseInControl = true;
+    SetHot(true);
     update();
 }
 
@@ -371,7 +342,7 @@ void TFlatButton::changeEvent(QEvent* event)
     if (event->type() != QEvent::EnabledChange)
         return;
     if (!isEnabled()) {
-        fMouseInControl = false;
+        SetHot(false);
         fState = bsDisabled;
         StopTracking();
     }
@@ -404,11 +375,11 @@ void TFlatButton::CorrectState()
 QColor TFlatButton::FaceColorOfState() const
 {
     switch (fState) {
-    case bsUp: return ToQColor(fMouseInControl ? Colors().ColorFocused : Colors().Color);
+    case bsUp: return ToQColor(isHot() ? Colors().ColorFocused : Colors().Color);
     case bsDisabled: return ToQColor(Colors().Color);
     case bsDown: return ToQColor(Colors().ColorDown);
     case bsExclusive:
-        if (fMouseInControl)
+        if (isHot())
             return ToQColor(Colors().ColorFocused);
         return ToQColor(Colors().ColorDown);
     }
@@ -417,7 +388,7 @@ QColor TFlatButton::FaceColorOfState() const
 
 void TFlatButton::PaintBackground(QPainter& painter)
 {
-    const bool seeThrough = fTransparentMode == tmAlways || (fTransparentMode == tmNotFocused && !fMouseInControl);
+    const bool seeThrough = fTransparentMode == tmAlways || (fTransparentMode == tmNotFocused && !isHot());
     if (seeThrough)
         PaintParentBackground(this, painter);
     else
@@ -428,7 +399,7 @@ void TFlatButton::PaintFrame(QPainter& painter)
 {
     switch (fState) {
     case bsUp:
-        if (fMouseInControl)
+        if (isHot())
             DrawFrame3D(painter, rect(), fColorHighLight, fColorShadow, 1);
         else
             DrawFrame3D(painter, rect(), Colors().ColorBorder, Colors().ColorBorder, fDefault ? 2 : 1);

@@ -15,7 +15,6 @@ class TFlatButton : public TFlatFaceControl {
     Q_OBJECT
 public:
     explicit TFlatButton(QWidget* parent = nullptr);
-    ~TFlatButton() override;
 
     // See-through face: always, only while not hot, or never (tmNone, at first).
     void setTransparentMode(TTransparentMode mode);
@@ -62,8 +61,6 @@ public:
 
     // The state of the face: up, disabled, down (held) or exclusive (latched).
     TFlatButtonState state() const { return fState; }
-    // Whether the face is lit as under the pointer.
-    bool isHot() const { return fMouseInControl; }
     // Whether the shared poll timer is running (for tests).
     static bool IsHotTimerRunning();
 
@@ -82,6 +79,7 @@ protected:
 
     void AcceleratorPressed() override;
     bool ShowsParent() const override;
+    bool IsHeld() const override;
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
@@ -96,10 +94,6 @@ protected:
     void leaveEvent(QEvent* event) override;
 
 private:
-    void MouseEnterHot();
-    void MouseLeaveHot();
-    void StopTracking();
-    void TrackPointer();
     void UpdateTracking();
     void AnnounceGroup();
     void GroupMemberPressed(const TFlatButton* sender);
@@ -125,5 +119,4 @@ private:
 
     TFlatButtonState fState = bsUp;
     bool fDragging = false;
-    bool fMouseInControl = false;
 };

@@ -54,18 +54,11 @@ void DrawLineExcludingEnd(QPainter& painter, QPoint from, QPoint to, const QColo
 
 } // namespace
 
-TFlatCheckBox::TFlatCheckBox(QWidget* parent) : TFlatFaceControl(parent, CheckBoxColors)
+TFlatCheckBox::TFlatCheckBox(QWidget* parent) : TFlatFaceControl(parent, CheckBoxColors, CheckBoxTracker())
 {
-    CheckBoxTracker().Register();
     setMouseTracking(true);
     setFocusPolicy(Qt::StrongFocus);
     resize(121, 17);
-}
-
-TFlatCheckBox::~TFlatCheckBox()
-{
-    StopTracking();
-    CheckBoxTracker().Unregister();
 }
 
 bool TFlatCheckBox::IsHotTimerRunning()
@@ -107,28 +100,6 @@ QRect TFlatCheckBox::BoxRect() const
     return QRect(width() - 12, 3, BoxSize, BoxSize);
 }
 
-void TFlatCheckBox::MouseEnterHot()
-{
-    if (!isEnabled() || fHot)
-        return;
-    fHot = true;
-    update();
-}
-
-void TFlatCheckBox::MouseLeaveHot()
-{
-    if (!isEnabled() || !fHot || fPressed)
-        return;
-    fHot = false;
-    StopTracking();
-    update();
-}
-
-void TFlatCheckBox::StopTracking()
-{
-    CheckBoxTracker().Stop(this);
-}
-
 void TFlatCheckBox::AcceleratorPressed()
 {
     if (!isEnabled() || !isVisible())
@@ -140,6 +111,11 @@ void TFlatCheckBox::AcceleratorPressed()
 bool TFlatCheckBox::ShowsParent() const
 {
     return fTransparent;
+}
+
+bool TFlatCheckBox::IsHeld() const
+{
+    return fPressed;
 }
 
 void TFlatCheckBox::mousePressEvent(QMouseEvent* event)
@@ -157,7 +133,7 @@ void TFlatCheckBox::mouseReleaseEvent(QMouseEvent* event)
     if (event->button() != Qt::LeftButton || !isEnabled())
         return;
     fPressed = false;
-    if (fHot)
+    if (isHot())
         setChecked(!fChecked);
     update();
     QWidget::mouseReleaseEvent(event);
@@ -166,7 +142,7 @@ void TFlatCheckBox::mouseReleaseEvent(QMouseEvent* event)
 void TFlatCheckBox::mouseMoveEvent(QMouseEvent* event)
 {
     QWidget::mouseMoveEvent(event);
-    CheckBoxTracker().PointerMoved(this, [this] { MouseEnterHot(); }, [this] { MouseLeaveHot(); });
+    TrackPointer();
 }
 
 void TFlatCheckBox::keyPressEvent(QKeyEvent* event)
@@ -192,7 +168,7 @@ void TFlatCheckBox::focusOutEvent(QFocusEvent* event)
     QWidget::focusOutEvent(event);
     if (!isEnabled())
         return;
-    fHot = false;
+    SetHot(false);
     fFocused = false;
     update();
 }
@@ -203,7 +179,7 @@ void TFlatCheckBox::changeEvent(QEvent* event)
     if (event->type() != QEvent::EnabledChange)
         return;
     if (!isEnabled()) {
-        fHot = false;
+        SetHot(false);
         fPressed = false;
         StopTracking();
     }
@@ -214,7 +190,7 @@ void TFlatCheckBox::PaintBox(QPainter& painter) const
 {
     const QRect box = BoxRect();
     TColor fill = Colors().Color;
-    if (fFocused || fHot)
+    if (fFocused || isHot())
         fill = fPressed ? Colors().ColorDown : Colors().ColorFocused;
     painter.fillRect(box, ToQColor(fill));
     if (fChecked)

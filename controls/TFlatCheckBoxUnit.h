@@ -11,7 +11,6 @@ class TFlatCheckBox : public TFlatFaceControl {
     Q_OBJECT
 public:
     explicit TFlatCheckBox(QWidget* parent = nullptr);
-    ~TFlatCheckBox() override;
 
     // Let the parent paint under the control.
     void setTransparent(bool transparent);
@@ -28,8 +27,6 @@ public:
 
     // The 11 x 11 box in client coordinates.
     QRect BoxRect() const;
-    // Whether the box is lit as under the pointer.
-    bool isHot() const { return fHot; }
     // Whether the shared poll timer of the check boxes is running (for tests).
     static bool IsHotTimerRunning();
 
@@ -39,6 +36,7 @@ signals:
 protected:
     void AcceleratorPressed() override;
     bool ShowsParent() const override;
+    bool IsHeld() const override;
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
@@ -49,9 +47,6 @@ protected:
     void changeEvent(QEvent* event) override;
 
 private:
-    void MouseEnterHot();
-    void MouseLeaveHot();
-    void StopTracking();
     void PaintBox(QPainter& painter) const;
     void PaintTick(QPainter& painter) const;
     void PaintCaption(QPainter& painter) const;
@@ -61,7 +56,6 @@ private:
     TColor fColorCheck = clBlack;
     TCheckBoxLayout fLayout = checkboxLeft;
 
-    bool fHot = false;
     bool fPressed = false;
     bool fFocused = false;
 };
