@@ -3,6 +3,7 @@
 #include "GalleryBuilder.h"
 #include "JpegCodec.h"
 #include "TempFolder.h"
+#include "TestPicture.h"
 #include "XmlDocument.h"
 
 #include <gmock/gmock.h>
@@ -73,13 +74,7 @@ protected:
 
     std::string Photo(const std::string& name, int width, int height) const
     {
-        TBitmap bitmap(width, height);
-        for (int y = 0; y < height; ++y)
-            for (int x = 0; x < width * 3; ++x)
-                bitmap.Row(y)[x] = static_cast<uint8_t>((x + y) % 251);
-        fs::create_directories(Root() + "photos");
-        EncodeJpegFile(bitmap, Root() + "photos/" + name);
-        return Root() + "photos/" + name;
+        return WriteDetailedJpeg(Root() + "photos/" + name, width, height);
     }
 
     static std::pair<int, int> SizeOf(const std::string& jpegFile)

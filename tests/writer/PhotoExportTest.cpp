@@ -5,6 +5,7 @@
 #include "PhotoExport.h"
 #include "ResizeBitmap.h"
 #include "TempFolder.h"
+#include "TestPicture.h"
 
 #include <QImage>
 
@@ -19,20 +20,6 @@ using ::testing::Pair;
 
 namespace {
 
-// A picture with detail everywhere, so that a wrong block or row shows.
-TBitmap Pattern(int width, int height)
-{
-    TBitmap bitmap(width, height);
-    for (int y = 0; y < height; ++y)
-        for (int x = 0; x < width; ++x) {
-            uint8_t* p = bitmap.Row(y) + x * 3;
-            p[0] = static_cast<uint8_t>(x * 255 / width);
-            p[1] = static_cast<uint8_t>(y * 255 / height);
-            p[2] = static_cast<uint8_t>((x / 7 + y / 5) % 2 * 200);
-        }
-    return bitmap;
-}
-
 class PhotoExportTest : public ::testing::Test {
 protected:
     std::string Path(const std::string& name) const { return FFolder.File(name); }
@@ -42,12 +29,11 @@ protected:
 
     std::string WriteJpeg(const std::string& name, int width, int height)
     {
-        EncodeJpegFile(Pattern(width, height), Path(name));
-        return Path(name);
+        return WriteDetailedJpeg(Path(name), width, height);
     }
     std::string WriteBmp(const std::string& name, int width, int height)
     {
-        const TBitmap bitmap = Pattern(width, height);
+        const TBitmap bitmap = DetailedPicture(width, height);
         QImage(bitmap.Row(0), width, height, static_cast<qsizetype>(bitmap.Stride()), QImage::Format_RGB888).save(QString::fromStdString(Path(name)), "BMP");
         return Path(name);
     }
