@@ -58,21 +58,22 @@ void TFlatFaceControl::setColorBorder(TColor colour)
 
 void TFlatFaceControl::setAdvColorFocused(TAdvColors percent)
 {
-    fColors.AdvColorFocused = std::clamp(percent, 0, 100);
-    DeriveAdvancedColors(fColors);
-    update();
+    SetAdvPercentage(fColors.AdvColorFocused, percent);
 }
 
 void TFlatFaceControl::setAdvColorDown(TAdvColors percent)
 {
-    fColors.AdvColorDown = std::clamp(percent, 0, 100);
-    DeriveAdvancedColors(fColors);
-    update();
+    SetAdvPercentage(fColors.AdvColorDown, percent);
 }
 
 void TFlatFaceControl::setAdvColorBorder(TAdvColors percent)
 {
-    fColors.AdvColorBorder = std::clamp(percent, 0, 100);
+    SetAdvPercentage(fColors.AdvColorBorder, percent);
+}
+
+void TFlatFaceControl::SetAdvPercentage(TAdvColors& field, TAdvColors percent)
+{
+    field = std::clamp(percent, 0, 100);
     DeriveAdvancedColors(fColors);
     update();
 }

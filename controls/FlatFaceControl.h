@@ -80,6 +80,9 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
+    // Stores `percent`, clamped to 0..100, in `field` (one of fColors'
+    // percentages), derives the colours again and repaints.
+    void SetAdvPercentage(TAdvColors& field, TAdvColors percent);
     void RegisterAccelerator();
     void ParentColorChanged();
 
