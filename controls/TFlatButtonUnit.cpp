@@ -8,7 +8,6 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPointer>
-#include <QShortcutEvent>
 
 #include <algorithm>
 
@@ -49,21 +48,12 @@ QImage MaskedByColour(const QImage& picture, QRgb transparent)
 
 } // namespace
 
-TFlatButton::TFlatButton(QWidget* parent) : QWidget(parent)
+TFlatButton::TFlatButton(QWidget* parent) : TFlatFaceControl(parent, TFlatFaceColors(), ButtonTracker())
 {
-    ButtonTracker().Register();
     setAttribute(Qt::WA_OpaquePaintEvent);
     setMouseTracking(true);
     setFocusPolicy(Qt::NoFocus);
-    if (parent != nullptr)
-        fColors.Color = ParentColorOf(this);
     resize(25, 25);
-}
-
-TFlatButton::~TFlatButton()
-{
-    StopTracking();
-    ButtonTracker().Unregister();
 }
 
 bool TFlatButton::IsHotTimerRunning()
@@ -92,42 +82,6 @@ void TFlatButton::setAllowAllUp(bool allow)
     AnnounceGroup();
 }
 
-void TFlatButton::setColor(TColor colour)
-{
-    fColors.Color = colour;
-    fParentColor = false;
-    DeriveAdvancedColors(fColors);
-    update();
-}
-
-void TFlatButton::setParentColor(bool parentColor)
-{
-    if (parentColor == fParentColor)
-        return;
-    fParentColor = parentColor;
-    if (parentColor && parentWidget() != nullptr)
-        fColors.Color = ParentColorOf(this);
-    update();
-}
-
-void TFlatButton::setColorFocused(TColor colour)
-{
-    fColors.ColorFocused = colour;
-    update();
-}
-
-void TFlatButton::setColorDown(TColor colour)
-{
-    fColors.ColorDown = colour;
-    update();
-}
-
-void TFlatButton::setColorBorder(TColor colour)
-{
-    fColors.ColorBorder = colour;
-    update();
-}
-
 void TFlatButton::setColorHighLight(TColor colour)
 {
     fColorHighLight = colour;
@@ -137,37 +91,6 @@ void TFlatButton::setColorHighLight(TColor colour)
 void TFlatButton::setColorShadow(TColor colour)
 {
     fColorShadow = colour;
-    update();
-}
-
-void TFlatButton::setAdvColorFocused(TAdvColors percent)
-{
-    fColors.AdvColorFocused = std::clamp(percent, 0, 100);
-    DeriveAdvancedColors(fColors);
-    update();
-}
-
-void TFlatButton::setAdvColorDown(TAdvColors percent)
-{
-    fColors.AdvColorDown = std::clamp(percent, 0, 100);
-    DeriveAdvancedColors(fColors);
-    update();
-}
-
-void TFlatButton::setAdvColorBorder(TAdvColors percent)
-{
-    fColors.AdvColorBorder = std::clamp(percent, 0, 100);
-    DeriveAdvancedColors(fColors);
-    update();
-}
-
-void TFlatButton::setUseAdvColors(bool use)
-{
-    if (use == fColors.UseAdvColors)
-        return;
-    fColors.UseAdvColors = use;
-    setParentColor(use);
-    DeriveAdvancedColors(fColors);
     update();
 }
 
@@ -195,13 +118,6 @@ void TFlatButton::setDown(bool down)
         fState = bsUp;
         repaint();
     }
-}
-
-void TFlatButton::setCaption(const QString& caption)
-{
-    fCaption = caption;
-    RegisterAccelerator();
-    update();
 }
 
 void TFlatButton::setGlyph(const QImage& glyph)
@@ -247,19 +163,6 @@ void TFlatButton::setSpacing(int spacing)
     update();
 }
 
-void TFlatButton::setTabStop(bool tabStop)
-{
-    setFocusPolicy(tabStop ? Qt::StrongFocus : Qt::NoFocus);
-}
-
-void TFlatButton::RegisterAccelerator()
-{
-    if (fAcceleratorId != 0)
-        releaseShortcut(fAcceleratorId);
-    const QKeySequence accelerator = CaptionAccelerator(fCaption);
-    fAcceleratorId = accelerator.isEmpty() ? 0 : grabShortcut(accelerator);
-}
-
 void TFlatButton::AnnounceGroup()
 {
     if (fGroupIndex == 0 || parentWidget() == nullptr)
@@ -292,58 +195,36 @@ void TFlatButton::Click()
         dialog->done(result);
 }
 
-void TFlatButton::MouseEnterHot()
-{
-    if (!isEnabled() || fMouseInControl)
-        return;
-    fMouseInControl = true;
-    update();
-}
-
-void TFlatButton::MouseLeaveHot()
-{
-    if (!isEnabled() || !fMouseInControl || fDragging)
-        return;
-    fMouseInControl = false;
-    StopTracking();
-    update();
-}
-
-void TFlatButton::StopTracking()
-{
-    ButtonTracker().Stop(this);
-}
-
-void TFlatButton::TrackPointer()
-{
-    ButtonTracker().PointerMoved(this, [this] { MouseEnterHot(); }, [this] { MouseLeaveHot(); });
-}
-
 void TFlatButton::UpdateTracking()
 {
     if (!isEnabled())
         return;
     if (ControlUnderCursor() == this) {
-        fMouseInControl = false;
+        SetHot(false);
         MouseEnterHot();
     } else {
-        fMouseInControl = true;
+        SetHot(true);
         MouseLeaveHot();
     }
 }
 
-bool TFlatButton::event(QEvent* event)
+void TFlatButton::AcceleratorPressed()
 {
-    if (event->type() == QEvent::Shortcut &&
-        static_cast<QShortcutEvent*>(event)->shortcutId() == fAcceleratorId) {
-        if (isEnabled()) {
-            if (fGroupIndex != 0)
-                setDown(true);
-            Click();
-        }
-        return true;
-    }
-    return QWidget::event(event);
+    if (!isEnabled())
+        return;
+    if (fGroupIndex != 0)
+        setDown(true);
+    Click();
+}
+
+bool TFlatButton::ShowsParent() const
+{
+    return fTransparentMode != tmNone;
+}
+
+bool TFlatButton::IsHeld() const
+{
+    return fDragging;
 }
 
 void TFlatButton::mousePressEvent(QMouseEvent* event)
@@ -383,7 +264,7 @@ void TFlatButton::mouseReleaseEvent(QMouseEvent* event)
     const bool inside = rect().contains(event->position().toPoint());
     if (fGroupIndex == 0) {
         fState = bsUp;
-        fMouseInControl = false;
+        SetHot(false);
         if (inside)
             update();
     } else if (inside) {
@@ -445,7 +326,7 @@ void TFlatButton::focusInEvent(QFocusEvent* event)
     QWidget::focusInEvent(event);
     if (!isEnabled())
         return;
-    fMouseInControl = true;
+    SetHot(true);
     update();
 }
 
@@ -457,37 +338,15 @@ void TFlatButton::focusOutEvent(QFocusEvent* event)
 
 void TFlatButton::changeEvent(QEvent* event)
 {
-    QWidget::changeEvent(event);
-    switch (event->type()) {
-    case QEvent::EnabledChange:
-        if (!isEnabled()) {
-            fMouseInControl = false;
-            fState = bsDisabled;
-            StopTracking();
-        }
-        UpdateTracking();
-        update();
-        break;
-    case QEvent::FontChange:
-        update();
-        break;
-    case QEvent::ParentChange:
-    case QEvent::PaletteChange:
-    case QEvent::ApplicationPaletteChange:
-        ParentColorChanged();
-        break;
-    default:
-        break;
+    TFlatFaceControl::changeEvent(event);
+    if (event->type() != QEvent::EnabledChange)
+        return;
+    if (!isEnabled()) {
+        SetHot(false);
+        fState = bsDisabled;
+        StopTracking();
     }
-}
-
-void TFlatButton::ParentColorChanged()
-{
-    if (parentWidget() != nullptr && (fParentColor || fColors.UseAdvColors)) {
-        fParentColor = true;
-        fColors.Color = ParentColorOf(this);
-        DeriveAdvancedColors(fColors);
-    }
+    UpdateTracking();
     update();
 }
 
@@ -503,20 +362,6 @@ void TFlatButton::leaveEvent(QEvent* event)
     emit mouseLeave();
 }
 
-void TFlatButton::moveEvent(QMoveEvent* event)
-{
-    QWidget::moveEvent(event);
-    if (fTransparentMode != tmNone)
-        update();
-}
-
-void TFlatButton::resizeEvent(QResizeEvent* event)
-{
-    QWidget::resizeEvent(event);
-    if (fTransparentMode != tmNone)
-        update();
-}
-
 void TFlatButton::CorrectState()
 {
     if (isEnabled() && fState == bsDisabled) {
@@ -530,20 +375,20 @@ void TFlatButton::CorrectState()
 QColor TFlatButton::FaceColorOfState() const
 {
     switch (fState) {
-    case bsUp: return ToQColor(fMouseInControl ? fColors.ColorFocused : fColors.Color);
-    case bsDisabled: return ToQColor(fColors.Color);
-    case bsDown: return ToQColor(fColors.ColorDown);
+    case bsUp: return ToQColor(isHot() ? Colors().ColorFocused : Colors().Color);
+    case bsDisabled: return ToQColor(Colors().Color);
+    case bsDown: return ToQColor(Colors().ColorDown);
     case bsExclusive:
-        if (fMouseInControl)
-            return ToQColor(fColors.ColorFocused);
-        return ToQColor(fColors.ColorDown);
+        if (isHot())
+            return ToQColor(Colors().ColorFocused);
+        return ToQColor(Colors().ColorDown);
     }
-    return ToQColor(fColors.Color);
+    return ToQColor(Colors().Color);
 }
 
 void TFlatButton::PaintBackground(QPainter& painter)
 {
-    const bool seeThrough = fTransparentMode == tmAlways || (fTransparentMode == tmNotFocused && !fMouseInControl);
+    const bool seeThrough = fTransparentMode == tmAlways || (fTransparentMode == tmNotFocused && !isHot());
     if (seeThrough)
         PaintParentBackground(this, painter);
     else
@@ -554,13 +399,13 @@ void TFlatButton::PaintFrame(QPainter& painter)
 {
     switch (fState) {
     case bsUp:
-        if (fMouseInControl)
+        if (isHot())
             DrawFrame3D(painter, rect(), fColorHighLight, fColorShadow, 1);
         else
-            DrawFrame3D(painter, rect(), fColors.ColorBorder, fColors.ColorBorder, fDefault ? 2 : 1);
+            DrawFrame3D(painter, rect(), Colors().ColorBorder, Colors().ColorBorder, fDefault ? 2 : 1);
         break;
     case bsDisabled:
-        DrawFrame3D(painter, rect(), fColors.ColorBorder, fColors.ColorBorder, 1);
+        DrawFrame3D(painter, rect(), Colors().ColorBorder, Colors().ColorBorder, 1);
         break;
     case bsDown:
     case bsExclusive:
@@ -585,17 +430,17 @@ void TFlatButton::PaintGlyph(QPainter& painter, QPoint position)
 QImage TFlatButton::RenderFace()
 {
     QImage buffer(size(), QImage::Format_RGB32);
-    buffer.fill(ToQColor(fColors.Color));
+    buffer.fill(ToQColor(Colors().Color));
     QPainter painter(&buffer);
     painter.setFont(font());
     const QPoint offset = fState == bsDown || fState == bsExclusive ? QPoint(1, 1) : QPoint(0, 0);
-    const TGlyphLayout layout = CalcGlyphLayout(painter.fontMetrics(), rect(), offset, fCaption, fGlyph, fNumGlyphs,
+    const TGlyphLayout layout = CalcGlyphLayout(painter.fontMetrics(), rect(), offset, caption(), fGlyph, fNumGlyphs,
                                                 fMargin, fSpacing, fLayout);
     CorrectState();
     PaintBackground(painter);
     PaintFrame(painter);
     PaintGlyph(painter, layout.GlyphPos);
-    DrawCaption(painter, layout.CaptionRect, Qt::AlignCenter | Qt::TextSingleLine, fCaption, fState != bsDisabled,
+    DrawCaption(painter, layout.CaptionRect, Qt::AlignCenter | Qt::TextSingleLine, caption(), fState != bsDisabled,
                 palette().color(QPalette::WindowText));
     return buffer;
 }

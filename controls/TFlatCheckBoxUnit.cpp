@@ -5,7 +5,6 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
-#include <QShortcutEvent>
 
 #include <algorithm>
 #include <array>
@@ -18,6 +17,9 @@ THotTracker& CheckBoxTracker()
     static THotTracker tracker;
     return tracker;
 }
+
+// The colours a check box starts with: the button's, but a white focused fill.
+constexpr TFlatFaceColors CheckBoxColors{TColor(0xE1EAEB), clWhite, TColor(0xC5D6D9), TColor(0x8396A0), 10, 10, 50, false};
 
 constexpr int BoxSize = 11;
 constexpr int CaptionIndent = 16;
@@ -52,20 +54,11 @@ void DrawLineExcludingEnd(QPainter& painter, QPoint from, QPoint to, const QColo
 
 } // namespace
 
-TFlatCheckBox::TFlatCheckBox(QWidget* parent) : QWidget(parent)
+TFlatCheckBox::TFlatCheckBox(QWidget* parent) : TFlatFaceControl(parent, CheckBoxColors, CheckBoxTracker())
 {
-    CheckBoxTracker().Register();
     setMouseTracking(true);
     setFocusPolicy(Qt::StrongFocus);
-    if (parent != nullptr)
-        fColors.Color = ParentColorOf(this);
     resize(121, 17);
-}
-
-TFlatCheckBox::~TFlatCheckBox()
-{
-    StopTracking();
-    CheckBoxTracker().Unregister();
 }
 
 bool TFlatCheckBox::IsHotTimerRunning()
@@ -79,13 +72,6 @@ void TFlatCheckBox::setTransparent(bool transparent)
     update();
 }
 
-void TFlatCheckBox::setCaption(const QString& caption)
-{
-    fCaption = caption;
-    RegisterAccelerator();
-    update();
-}
-
 void TFlatCheckBox::setChecked(bool checked)
 {
     if (checked == fChecked)
@@ -95,76 +81,9 @@ void TFlatCheckBox::setChecked(bool checked)
     update();
 }
 
-void TFlatCheckBox::setColor(TColor colour)
-{
-    fColors.Color = colour;
-    fParentColor = false;
-    DeriveAdvancedColors(fColors);
-    update();
-}
-
-void TFlatCheckBox::setParentColor(bool parentColor)
-{
-    if (parentColor == fParentColor)
-        return;
-    fParentColor = parentColor;
-    if (parentColor && parentWidget() != nullptr)
-        fColors.Color = ParentColorOf(this);
-    update();
-}
-
-void TFlatCheckBox::setColorFocused(TColor colour)
-{
-    fColors.ColorFocused = colour;
-    update();
-}
-
-void TFlatCheckBox::setColorDown(TColor colour)
-{
-    fColors.ColorDown = colour;
-    update();
-}
-
 void TFlatCheckBox::setColorCheck(TColor colour)
 {
     fColorCheck = colour;
-    update();
-}
-
-void TFlatCheckBox::setColorBorder(TColor colour)
-{
-    fColors.ColorBorder = colour;
-    update();
-}
-
-void TFlatCheckBox::setAdvColorFocused(TAdvColors percent)
-{
-    fColors.AdvColorFocused = std::clamp(percent, 0, 100);
-    DeriveAdvancedColors(fColors);
-    update();
-}
-
-void TFlatCheckBox::setAdvColorDown(TAdvColors percent)
-{
-    fColors.AdvColorDown = std::clamp(percent, 0, 100);
-    DeriveAdvancedColors(fColors);
-    update();
-}
-
-void TFlatCheckBox::setAdvColorBorder(TAdvColors percent)
-{
-    fColors.AdvColorBorder = std::clamp(percent, 0, 100);
-    DeriveAdvancedColors(fColors);
-    update();
-}
-
-void TFlatCheckBox::setUseAdvColors(bool use)
-{
-    if (use == fColors.UseAdvColors)
-        return;
-    fColors.UseAdvColors = use;
-    setParentColor(use);
-    DeriveAdvancedColors(fColors);
     update();
 }
 
@@ -174,11 +93,6 @@ void TFlatCheckBox::setCheckBoxLayout(TCheckBoxLayout layout)
     update();
 }
 
-void TFlatCheckBox::setTabStop(bool tabStop)
-{
-    setFocusPolicy(tabStop ? Qt::StrongFocus : Qt::NoFocus);
-}
-
 QRect TFlatCheckBox::BoxRect() const
 {
     if (fLayout == checkboxLeft)
@@ -186,47 +100,22 @@ QRect TFlatCheckBox::BoxRect() const
     return QRect(width() - 12, 3, BoxSize, BoxSize);
 }
 
-void TFlatCheckBox::RegisterAccelerator()
+void TFlatCheckBox::AcceleratorPressed()
 {
-    if (fAcceleratorId != 0)
-        releaseShortcut(fAcceleratorId);
-    const QKeySequence accelerator = CaptionAccelerator(fCaption);
-    fAcceleratorId = accelerator.isEmpty() ? 0 : grabShortcut(accelerator);
-}
-
-void TFlatCheckBox::MouseEnterHot()
-{
-    if (!isEnabled() || fHot)
+    if (!isEnabled() || !isVisible())
         return;
-    fHot = true;
-    update();
+    setFocus(Qt::ShortcutFocusReason);
+    setChecked(!fChecked);
 }
 
-void TFlatCheckBox::MouseLeaveHot()
+bool TFlatCheckBox::ShowsParent() const
 {
-    if (!isEnabled() || !fHot || fPressed)
-        return;
-    fHot = false;
-    StopTracking();
-    update();
+    return fTransparent;
 }
 
-void TFlatCheckBox::StopTracking()
+bool TFlatCheckBox::IsHeld() const
 {
-    CheckBoxTracker().Stop(this);
-}
-
-bool TFlatCheckBox::event(QEvent* event)
-{
-    if (event->type() == QEvent::Shortcut &&
-        static_cast<QShortcutEvent*>(event)->shortcutId() == fAcceleratorId) {
-        if (isEnabled() && isVisible()) {
-            setFocus(Qt::ShortcutFocusReason);
-            setChecked(!fChecked);
-        }
-        return true;
-    }
-    return QWidget::event(event);
+    return fPressed;
 }
 
 void TFlatCheckBox::mousePressEvent(QMouseEvent* event)
@@ -244,7 +133,7 @@ void TFlatCheckBox::mouseReleaseEvent(QMouseEvent* event)
     if (event->button() != Qt::LeftButton || !isEnabled())
         return;
     fPressed = false;
-    if (fHot)
+    if (isHot())
         setChecked(!fChecked);
     update();
     QWidget::mouseReleaseEvent(event);
@@ -253,7 +142,7 @@ void TFlatCheckBox::mouseReleaseEvent(QMouseEvent* event)
 void TFlatCheckBox::mouseMoveEvent(QMouseEvent* event)
 {
     QWidget::mouseMoveEvent(event);
-    CheckBoxTracker().PointerMoved(this, [this] { MouseEnterHot(); }, [this] { MouseLeaveHot(); });
+    TrackPointer();
 }
 
 void TFlatCheckBox::keyPressEvent(QKeyEvent* event)
@@ -279,70 +168,34 @@ void TFlatCheckBox::focusOutEvent(QFocusEvent* event)
     QWidget::focusOutEvent(event);
     if (!isEnabled())
         return;
-    fHot = false;
+    SetHot(false);
     fFocused = false;
     update();
 }
 
 void TFlatCheckBox::changeEvent(QEvent* event)
 {
-    QWidget::changeEvent(event);
-    switch (event->type()) {
-    case QEvent::EnabledChange:
-        if (!isEnabled()) {
-            fHot = false;
-            fPressed = false;
-            StopTracking();
-        }
-        update();
-        break;
-    case QEvent::FontChange:
-        update();
-        break;
-    case QEvent::ParentChange:
-    case QEvent::PaletteChange:
-    case QEvent::ApplicationPaletteChange:
-        ParentColorChanged();
-        break;
-    default:
-        break;
-    }
-}
-
-void TFlatCheckBox::ParentColorChanged()
-{
-    if (parentWidget() != nullptr && (fParentColor || fColors.UseAdvColors)) {
-        fParentColor = true;
-        fColors.Color = ParentColorOf(this);
-        DeriveAdvancedColors(fColors);
+    TFlatFaceControl::changeEvent(event);
+    if (event->type() != QEvent::EnabledChange)
+        return;
+    if (!isEnabled()) {
+        SetHot(false);
+        fPressed = false;
+        StopTracking();
     }
     update();
-}
-
-void TFlatCheckBox::moveEvent(QMoveEvent* event)
-{
-    QWidget::moveEvent(event);
-    if (fTransparent)
-        update();
-}
-
-void TFlatCheckBox::resizeEvent(QResizeEvent* event)
-{
-    QWidget::resizeEvent(event);
-    if (fTransparent)
-        update();
 }
 
 void TFlatCheckBox::PaintBox(QPainter& painter) const
 {
     const QRect box = BoxRect();
-    TColor fill = fColors.Color;
-    if (fFocused || fHot)
-        fill = fPressed ? fColors.ColorDown : fColors.ColorFocused;
+    TColor fill = Colors().Color;
+    if (fFocused || isHot())
+        fill = fPressed ? Colors().ColorDown : Colors().ColorFocused;
     painter.fillRect(box, ToQColor(fill));
     if (fChecked)
         PaintTick(painter);
-    DrawFrame3D(painter, box, fColors.ColorBorder, fColors.ColorBorder, 1);
+    DrawFrame3D(painter, box, Colors().ColorBorder, Colors().ColorBorder, 1);
 }
 
 void TFlatCheckBox::PaintTick(QPainter& painter) const
@@ -365,7 +218,7 @@ void TFlatCheckBox::PaintCaption(QPainter& painter) const
         flags |= Qt::AlignRight;
     }
     painter.setFont(font());
-    DrawCaption(painter, text, flags, fCaption, isEnabled(), palette().color(QPalette::WindowText));
+    DrawCaption(painter, text, flags, caption(), isEnabled(), palette().color(QPalette::WindowText));
 }
 
 void TFlatCheckBox::paintEvent(QPaintEvent*)
@@ -374,7 +227,7 @@ void TFlatCheckBox::paintEvent(QPaintEvent*)
     if (fTransparent)
         PaintParentBackground(this, painter);
     else
-        painter.fillRect(rect(), ToQColor(fColors.Color));
+        painter.fillRect(rect(), ToQColor(Colors().Color));
     PaintBox(painter);
     PaintCaption(painter);
 }

@@ -13,7 +13,7 @@ bool IsFlatEdit(const QWidget* widget)
 
 } // namespace
 
-TCustomFlatEdit::TCustomFlatEdit(QWidget* parent) : QLineEdit(parent), fLook(this, IsFlatEdit)
+TCustomFlatEdit::TCustomFlatEdit(QWidget* parent) : TFlatField(parent, IsFlatEdit)
 {
     setFrame(false);
     setTextMargins(FlatFrameWidth, FlatFrameWidth, FlatFrameWidth, FlatFrameWidth);

@@ -13,7 +13,7 @@ bool IsFlatMemo(const QWidget* widget)
 
 } // namespace
 
-TFlatMemo::TFlatMemo(QWidget* parent) : QPlainTextEdit(parent), fLook(this, IsFlatMemo)
+TFlatMemo::TFlatMemo(QWidget* parent) : TFlatField(parent, IsFlatMemo)
 {
     // A plain box as wide as the flat frame keeps the viewport and the scroll
     // bars inside it; the flat frame is painted over the box.

@@ -57,6 +57,40 @@ protected:
             << name.toStdString();
     }
 
+    // A panel in the controls' usual face colour across the top of the window, `height` high.
+    QWidget* ShowFacePanel(int height)
+    {
+        auto* panel = new QWidget(&window);
+        panel->setGeometry(0, 0, 480, height);
+        panel->setAutoFillBackground(true);
+        QPalette palette = panel->palette();
+        palette.setColor(QPalette::Window, ToQColor(TColor(0xE1EAEB)));
+        panel->setPalette(palette);
+        panel->show();
+        return panel;
+    }
+
+    // A focusable widget on `panel` that takes the focus, so that no control starts focused.
+    static QWidget* ShowFocusSink(QWidget* panel)
+    {
+        auto* sink = new QWidget(panel);
+        sink->setFocusPolicy(Qt::StrongFocus);
+        sink->show();
+        sink->setFocus();
+        return sink;
+    }
+
+    // Saves `control` with the pointer over `at` as `hotName`, held down there
+    // as `pressedName`, then releases the button.
+    static void SaveHotAndPressed(QWidget& control, QPoint at, const QString& hotName, const QString& pressedName)
+    {
+        MovePointer(&control, at);
+        Save(control, hotName);
+        QTest::mousePress(&control, Qt::LeftButton, {}, at);
+        Save(control, pressedName);
+        QTest::mouseRelease(&control, Qt::LeftButton, {}, at);
+    }
+
     TBackdrop window;
 };
 
@@ -100,11 +134,7 @@ TEST_F(ControlGalleryTest, PictureButtons)
     effect.setDownPicture(Labelled("Pressed", QColor(0x90, 0x30, 0x30)));
     effect.show();
     Save(effect, "mouse-effect-rest");
-    MovePointer(&effect, QPoint(10, 10));
-    Save(effect, "mouse-effect-over");
-    QTest::mousePress(&effect, Qt::LeftButton, {}, QPoint(10, 10));
-    Save(effect, "mouse-effect-pressed");
-    QTest::mouseRelease(&effect, Qt::LeftButton, {}, QPoint(10, 10));
+    SaveHotAndPressed(effect, QPoint(10, 10), "mouse-effect-over", "mouse-effect-pressed");
 }
 
 TEST_F(ControlGalleryTest, GlassInEveryStyle)
@@ -128,19 +158,10 @@ TEST_F(ControlGalleryTest, GlassInEveryStyle)
 
 TEST_F(ControlGalleryTest, FlatEditAndMemo)
 {
-    QWidget panel(&window);
-    panel.setGeometry(0, 0, 480, 320);
-    panel.setAutoFillBackground(true);
-    QPalette palette = panel.palette();
-    palette.setColor(QPalette::Window, ToQColor(TColor(0xE1EAEB)));
-    panel.setPalette(palette);
-    panel.show();
-    QWidget focusSink(&panel);
-    focusSink.setFocusPolicy(Qt::StrongFocus);
-    focusSink.show();
-    focusSink.setFocus();
+    QWidget* panel = ShowFacePanel(320);
+    QWidget* focusSink = ShowFocusSink(panel);
 
-    TFlatEdit edit(&panel);
+    TFlatEdit edit(panel);
     edit.move(20, 20);
     edit.setText("Summer 2024");
     edit.show();
@@ -150,11 +171,11 @@ TEST_F(ControlGalleryTest, FlatEditAndMemo)
     edit.setEnabled(false);
     Save(edit, "flat-edit-disabled");
 
-    TFlatMemo memo(&panel);
+    TFlatMemo memo(panel);
     memo.move(20, 60);
     memo.setPlainText("Photos from the coast,\nthe harbour and the old town.");
     memo.show();
-    focusSink.setFocus();
+    focusSink->setFocus();
     Save(memo, "flat-memo-rest");
     MovePointer(&memo, QPoint(20, 20));
     Save(memo, "flat-memo-hot");
@@ -166,25 +187,15 @@ TEST_F(ControlGalleryTest, FlatEditAndMemo)
 
 TEST_F(ControlGalleryTest, FlatButton)
 {
-    QWidget panel(&window);
-    panel.setGeometry(0, 0, 480, 320);
-    panel.setAutoFillBackground(true);
-    QPalette palette = panel.palette();
-    palette.setColor(QPalette::Window, ToQColor(TColor(0xE1EAEB)));
-    panel.setPalette(palette);
-    panel.show();
+    QWidget* panel = ShowFacePanel(320);
 
-    TFlatButton button(&panel);
+    TFlatButton button(panel);
     button.setGeometry(20, 20, 90, 50);
     button.setCaption("&Save");
     button.setGlyph(SaveGlyph());
     button.show();
     Save(button, "flat-button-up");
-    MovePointer(&button, QPoint(10, 10));
-    Save(button, "flat-button-hot");
-    QTest::mousePress(&button, Qt::LeftButton, {}, QPoint(10, 10));
-    Save(button, "flat-button-down");
-    QTest::mouseRelease(&button, Qt::LeftButton, {}, QPoint(10, 10));
+    SaveHotAndPressed(button, QPoint(10, 10), "flat-button-hot", "flat-button-down");
     MovePointerAway();
     button.setDefault(true);
     button.clearFocus();
@@ -211,19 +222,10 @@ TEST_F(ControlGalleryTest, FlatButton)
 
 TEST_F(ControlGalleryTest, FlatCheckBox)
 {
-    QWidget panel(&window);
-    panel.setGeometry(0, 0, 480, 160);
-    panel.setAutoFillBackground(true);
-    QPalette palette = panel.palette();
-    palette.setColor(QPalette::Window, ToQColor(TColor(0xE1EAEB)));
-    panel.setPalette(palette);
-    panel.show();
-    QWidget focusSink(&panel);
-    focusSink.setFocusPolicy(Qt::StrongFocus);
-    focusSink.show();
-    focusSink.setFocus();
+    QWidget* panel = ShowFacePanel(160);
+    ShowFocusSink(panel);
 
-    TFlatCheckBox box(&panel);
+    TFlatCheckBox box(panel);
     box.move(20, 20);
     box.resize(200, 17);
     box.setCaption("&Preview this gallery after building");
@@ -231,11 +233,7 @@ TEST_F(ControlGalleryTest, FlatCheckBox)
     Save(box, "flat-check-box-unchecked");
     box.setChecked(true);
     Save(box, "flat-check-box-checked");
-    MovePointer(&box, QPoint(5, 8));
-    Save(box, "flat-check-box-hot");
-    QTest::mousePress(&box, Qt::LeftButton, {}, QPoint(5, 8));
-    Save(box, "flat-check-box-pressed");
-    QTest::mouseRelease(&box, Qt::LeftButton, {}, QPoint(5, 8));
+    SaveHotAndPressed(box, QPoint(5, 8), "flat-check-box-hot", "flat-check-box-pressed");
     MovePointerAway();
     box.setChecked(true);
     box.setEnabled(false);

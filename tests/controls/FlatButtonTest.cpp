@@ -1,5 +1,6 @@
 #include "ControlTestSupport.h"
 #include "TFlatButtonUnit.h"
+#include "TwoControlWindow.h"
 
 #include <QDialog>
 #include <QSignalSpy>
@@ -13,36 +14,18 @@ constexpr TColor Face = TColor(0x00C000);
 constexpr TColor Focused = TColor(0xC0C000);
 constexpr TColor Down = TColor(0xC000C0);
 
-class FlatButtonTest : public ::testing::Test {
+class FlatButtonTest : public TwoControlWindow<TFlatButton> {
 protected:
-    void SetUp() override
-    {
-        window.resize(300, 200);
-        first = MakeButton(10);
-        second = MakeButton(100);
-        other = new QWidget(&window);
-        other->setGeometry(200, 150, 20, 20);
-        other->setFocusPolicy(Qt::StrongFocus);
-        MovePointerAway();
-        ASSERT_TRUE(ShowActive(window));
-        other->setFocus();
-    }
-
-    TFlatButton* MakeButton(int x)
+    TFlatButton* MakeControl(int place) override
     {
         auto* button = new TFlatButton(&window);
-        button->setGeometry(x, 10, 60, 30);
+        button->setGeometry(place == 0 ? 10 : 100, 10, 60, 30);
         button->setColor(Face);
         button->setColorFocused(Focused);
         button->setColorDown(Down);
         button->setColorBorder(Border);
         return button;
     }
-
-    QWidget window;
-    TFlatButton* first = nullptr;
-    TFlatButton* second = nullptr;
-    QWidget* other = nullptr;
 };
 
 TEST_F(FlatButtonTest, DefaultsAndFaceByState)

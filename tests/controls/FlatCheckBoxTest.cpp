@@ -1,6 +1,7 @@
 #include "ControlTestSupport.h"
 #include "TFlatButtonUnit.h"
 #include "TFlatCheckBoxUnit.h"
+#include "TwoControlWindow.h"
 
 #include <QFontMetrics>
 #include <QSignalSpy>
@@ -14,25 +15,12 @@ namespace {
 
 constexpr TColor Face = TColor(0x00C000);
 
-class FlatCheckBoxTest : public ::testing::Test {
+class FlatCheckBoxTest : public TwoControlWindow<TFlatCheckBox> {
 protected:
-    void SetUp() override
-    {
-        window.resize(300, 200);
-        first = MakeCheckBox(10);
-        second = MakeCheckBox(40);
-        other = new QWidget(&window);
-        other->setGeometry(200, 150, 20, 20);
-        other->setFocusPolicy(Qt::StrongFocus);
-        MovePointerAway();
-        ASSERT_TRUE(ShowActive(window));
-        other->setFocus();
-    }
-
-    TFlatCheckBox* MakeCheckBox(int y)
+    TFlatCheckBox* MakeControl(int place) override
     {
         auto* box = new TFlatCheckBox(&window);
-        box->move(10, y);
+        box->move(10, place == 0 ? 10 : 40);
         box->setColor(Face);
         return box;
     }
@@ -49,11 +37,6 @@ protected:
                     pixels.insert({x, y});
         return pixels;
     }
-
-    QWidget window;
-    TFlatCheckBox* first = nullptr;
-    TFlatCheckBox* second = nullptr;
-    QWidget* other = nullptr;
 };
 
 const std::set<std::pair<int, int>> ExpectedTick = {

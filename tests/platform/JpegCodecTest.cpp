@@ -1,15 +1,14 @@
 #include "AppError.h"
 #include "ByteFile.h"
+#include "ErrorOf.h"
 #include "JpegCodec.h"
-
-#include <QTemporaryDir>
+#include "TempFolder.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cstdio>
-#include <functional>
 #include <filesystem>
 #include <vector>
 
@@ -21,16 +20,6 @@ using ::testing::StartsWith;
 namespace {
 
 const std::string JpegData = PICTAVO_TESTDATA_DIR "/libjpeg-turbo/";
-
-std::string ErrorOf(const std::function<void()>& action)
-{
-    try {
-        action();
-    } catch (const EAppError& error) {
-        return error.what();
-    }
-    return "(no error)";
-}
 
 // A smooth colour picture: gradients compress well and survive JPEG closely.
 TBitmap Gradient(int width, int height)
@@ -117,8 +106,8 @@ int OpenFileCount()
 
 class JpegCodecTest : public ::testing::Test {
 protected:
-    std::string Temp(const std::string& name) const { return FFolder.path().toStdString() + "/" + name; }
-    QTemporaryDir FFolder;
+    std::string Temp(const std::string& name) const { return FFolder.File(name); }
+    TTempFolder FFolder;
 };
 
 TEST_F(JpegCodecTest, RealFilesDecodeOrAreRefusedWithTheLibraryCode)

@@ -3,33 +3,23 @@
 #include "AppError.h"
 #include "BmpCodec.h"
 #include "ByteFile.h"
+#include "ErrorOf.h"
 #include "JpegCodec.h"
+#include "TempFolder.h"
 
 #include <QFile>
 #include <QPainter>
-#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cstdlib>
-#include <functional>
 #include <string>
 
 namespace {
 
 const std::string JpegData = PICTAVO_TESTDATA_DIR "/libjpeg-turbo/";
 const std::string BmpData = PICTAVO_TESTDATA_DIR "/bmpsuite/";
-
-std::string ErrorOf(const std::function<void()>& action)
-{
-    try {
-        action();
-    } catch (const EAppError& error) {
-        return error.what();
-    }
-    return "no error";
-}
 
 // A photo-like picture with detail at every scale: a gradient, stripes and a disc.
 TBitmap DrawnPhoto(int width, int height)
@@ -79,7 +69,7 @@ double MeanDifference(const QImage& a, const QImage& b)
 
 class PictureLoaderTest : public ::testing::Test {
 protected:
-    std::string PathOf(const std::string& name) const { return FFolder.filePath(QString::fromStdString(name)).toStdString(); }
+    std::string PathOf(const std::string& name) const { return FFolder.File(name); }
 
     std::string CopyAs(const std::string& source, const std::string& name) const
     {
@@ -88,7 +78,7 @@ protected:
         return target;
     }
 
-    QTemporaryDir FFolder;
+    TTempFolder FFolder;
 };
 
 TEST_F(PictureLoaderTest, ExtensionChoosesTheDecoderWithoutRegardToCase)
@@ -143,7 +133,7 @@ TEST_F(PictureLoaderTest, DamagedJpegDataIsAnErrorAlsoWhenReduced)
     const std::string damaged = PathOf("damaged.jpg");
     WriteFileBytes(damaged, bytes);
     EXPECT_EQ(ErrorOf([&] { LoadPicture(damaged, QSize(70, 70)); }), ErrorOf([&] { DecodeJpegFile(damaged); }));
-    EXPECT_NE(ErrorOf([&] { LoadPicture(damaged, QSize(70, 70)); }), "no error");
+    EXPECT_NE(ErrorOf([&] { LoadPicture(damaged, QSize(70, 70)); }), "(no error)");
 }
 
 TEST(JpegScaleFor, PicksTheSmallestScaleThatStillCovers)

@@ -1,31 +1,20 @@
 #include "AppError.h"
+#include "ByteFile.h"
+#include "TempFolder.h"
 #include "XmlDocument.h"
 
 #include <QDir>
-#include <QTemporaryDir>
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <csignal>
-#include <fstream>
 #include <sys/resource.h>
 
 using ::testing::HasSubstr;
 using ::testing::StartsWith;
 
 namespace {
-
-std::string ReadBytes(const std::string& fileName)
-{
-    std::ifstream in(fileName, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
-void WriteBytes(const std::string& fileName, const std::string& bytes)
-{
-    std::ofstream(fileName, std::ios::binary) << bytes;
-}
 
 std::string LoadError(const std::string& bytes)
 {
@@ -175,10 +164,10 @@ TEST(XmlDocument, AFailedLoadLeavesNoTreeBehind)
 
 TEST(XmlDocument, LoadFromFileNamesTheFileAndRefusesHugeFilesEarly)
 {
-    QTemporaryDir folder;
-    const std::string dir = folder.path().toStdString() + "/";
-    WriteBytes(dir + "bad.xml", "<r>\n</x>");
-    WriteBytes(dir + "huge.xml", "<r>" + std::string(50 * 1024 * 1024, ' ') + "</r>");
+    TTempFolder folder;
+    const std::string dir = folder.Path();
+    WriteFileString(dir + "bad.xml", "<r>\n</x>");
+    WriteFileString(dir + "huge.xml", "<r>" + std::string(50 * 1024 * 1024, ' ') + "</r>");
     const struct {
         std::string fileName;
         std::string message;
@@ -201,18 +190,18 @@ TEST(XmlDocument, LoadFromFileNamesTheFileAndRefusesHugeFilesEarly)
 
 TEST(XmlDocument, SaveToFileReplacesTheFileOrLeavesItIntact)
 {
-    QTemporaryDir folder;
-    const std::string fileName = folder.path().toStdString() + "/doc.xml";
+    TTempFolder folder;
+    const std::string fileName = folder.File("doc.xml");
     TXmlDocument document;
     document.New("First");
     document.SaveToFile(fileName);
     document.New("Second");
     document.SaveToFile(fileName);
-    EXPECT_EQ(ReadBytes(fileName), "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<Second />\n");
+    EXPECT_EQ(ReadFileString(fileName), "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<Second />\n");
 
     document.New("Third").append_attribute("bad") = "\xFF";
     EXPECT_THROW(document.SaveToFile(fileName), EAppError);
-    EXPECT_EQ(ReadBytes(fileName), "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<Second />\n");
+    EXPECT_EQ(ReadFileString(fileName), "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<Second />\n");
 }
 
 // The disk fills up after `limit` bytes: the system refuses further writes,
@@ -224,12 +213,12 @@ TEST(XmlDocument, SaveToFileThatFailsHalfWayKeepsTheOldFile)
         int entries;
     } cases[] = {{4096, 2000}, {100, 10}};
     for (const auto& c : cases) {
-        QTemporaryDir folder;
-        const std::string fileName = folder.path().toStdString() + "/doc.xml";
+        TTempFolder folder;
+        const std::string fileName = folder.File("doc.xml");
         TXmlDocument document;
         document.New("Old");
         document.SaveToFile(fileName);
-        const std::string old = ReadBytes(fileName);
+        const std::string old = ReadFileString(fileName);
         pugi::xml_node root = document.New("New");
         for (int i = 0; i < c.entries; ++i)
             root.append_child("entry").append_attribute("text") = "a fairly long text to make the file large";
@@ -250,15 +239,15 @@ TEST(XmlDocument, SaveToFileThatFailsHalfWayKeepsTheOldFile)
         std::signal(SIGXFSZ, oldHandler);
 
         EXPECT_EQ(message, "Cannot create file \"" + fileName + "\". File too large") << c.limit;
-        EXPECT_EQ(ReadBytes(fileName), old) << c.limit;
-        EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files).size(), 1) << "a temporary file was left behind";
+        EXPECT_EQ(ReadFileString(fileName), old) << c.limit;
+        EXPECT_EQ(QDir(QString::fromStdString(folder.Path())).entryList(QDir::Files).size(), 1) << "a temporary file was left behind";
     }
 }
 
 TEST(XmlDocument, SaveToFileInAMissingFolderSaysWhichFile)
 {
-    QTemporaryDir folder;
-    const std::string fileName = folder.path().toStdString() + "/missing/doc.xml";
+    TTempFolder folder;
+    const std::string fileName = folder.File("missing/doc.xml");
     TXmlDocument document;
     document.New("Root");
     try {

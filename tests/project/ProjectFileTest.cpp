@@ -1,29 +1,16 @@
 #include "AppError.h"
+#include "ByteFile.h"
 #include "ProjectFile.h"
-
-#include <QTemporaryDir>
+#include "TempFolder.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
-
-#include <fstream>
 
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
 using ::testing::StartsWith;
 
 namespace {
-
-std::string ReadBytes(const std::string& fileName)
-{
-    std::ifstream in(fileName, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
-void WriteBytes(const std::string& fileName, const std::string& bytes)
-{
-    std::ofstream(fileName, std::ios::binary) << bytes;
-}
 
 // Everything a project file carries, as one comparable text per record.
 std::vector<std::string> Records(const TAlbumManager& albums)
@@ -76,7 +63,7 @@ protected:
 
     std::string LoadError(const std::string& bytes)
     {
-        WriteBytes(fileName, bytes);
+        WriteFileString(fileName, bytes);
         try {
             LoadProjectFile(fileName, open, settings);
         } catch (const EAppError& error) {
@@ -85,8 +72,8 @@ protected:
         return "(loaded)";
     }
 
-    QTemporaryDir folder;
-    std::string fileName = folder.path().toStdString() + "/Holiday.pvj";
+    TTempFolder folder;
+    std::string fileName = folder.File("Holiday.pvj");
     TAlbumManager open;
     TBuildSettings settings;
 };
@@ -104,13 +91,13 @@ TEST_F(ProjectFile, WorkedExampleGivesTheseBytes)
     albums.AddPhoto(1, "c:\\pics\\dunes.jpg");
 
     SaveProjectFile(fileName, albums, {"Holiday 2006", "c:\\Galleries\\", true});
-    EXPECT_EQ(ReadBytes(fileName), WorkedExample);
+    EXPECT_EQ(ReadFileString(fileName), WorkedExample);
 }
 
 TEST_F(ProjectFile, LoadingTheWorkedExampleReplacesModelAndSettings)
 {
     OpenSomeProject();
-    WriteBytes(fileName, WorkedExample);
+    WriteFileString(fileName, WorkedExample);
     LoadProjectFile(fileName, open, settings);
     EXPECT_EQ(settings.GalleryTitle, "Holiday 2006");
     EXPECT_EQ(settings.OutputPath, "c:\\Galleries\\");
@@ -154,7 +141,7 @@ TEST_F(ProjectFile, SaveThenLoadInAFreshModelGivesTheSameProject)
 TEST_F(ProjectFile, EmptySettingsAndNoAlbumsRoundTrip)
 {
     SaveProjectFile(fileName, TAlbumManager(), {"", "", false});
-    EXPECT_THAT(ReadBytes(fileName), ::testing::HasSubstr("<galleryTitle></galleryTitle>"));
+    EXPECT_THAT(ReadFileString(fileName), ::testing::HasSubstr("<galleryTitle></galleryTitle>"));
     OpenSomeProject();
     LoadProjectFile(fileName, open, settings);
     EXPECT_EQ(settings.GalleryTitle, "");
@@ -242,7 +229,7 @@ TEST_F(ProjectFile, UnreadableFilesChangeNothing)
 TEST_F(ProjectFile, FailedSaveKeepsTheOldFile)
 {
     SaveProjectFile(fileName, TAlbumManager(), {"old", "", false});
-    const std::string old = ReadBytes(fileName);
+    const std::string old = ReadFileString(fileName);
     TAlbumManager albums;
     albums.FindAlbumById(albums.AddAlbum())->Title = "Caf\xE9";  // not UTF-8: refused
     try {
@@ -251,5 +238,5 @@ TEST_F(ProjectFile, FailedSaveKeepsTheOldFile)
     } catch (const EAppError& error) {
         EXPECT_THAT(error.what(), StartsWith("Cannot create file \"" + fileName + "\". Text is not valid UTF-8"));
     }
-    EXPECT_EQ(ReadBytes(fileName), old);
+    EXPECT_EQ(ReadFileString(fileName), old);
 }

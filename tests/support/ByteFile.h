@@ -1,5 +1,6 @@
 #pragma once
 
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <string>
@@ -16,4 +17,21 @@ inline void WriteFileBytes(const std::string& fileName, const std::vector<unsign
 {
     std::ofstream out(fileName, std::ios::binary | std::ios::trunc);
     out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+}
+
+// The whole file as it is on disk, byte for byte; empty when it cannot be read.
+inline std::string ReadFileString(const std::string& fileName)
+{
+    std::ifstream in(fileName, std::ios::binary);
+    return { std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>() };
+}
+
+// Replaces the file with `bytes`, creating its missing parent folders; silent on failure.
+inline void WriteFileString(const std::string& fileName, const std::string& bytes)
+{
+    const std::filesystem::path folder = std::filesystem::path(fileName).parent_path();
+    if (!folder.empty())
+        std::filesystem::create_directories(folder);
+    std::ofstream out(fileName, std::ios::binary | std::ios::trunc);
+    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
 }

@@ -1,16 +1,15 @@
 #include "AppError.h"
+#include "ByteFile.h"
 #include "GalleryBuilder.h"
 #include "JpegCodec.h"
+#include "TempFolder.h"
+#include "TestPicture.h"
 #include "XmlDocument.h"
-
-#include <QTemporaryDir>
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 
 namespace fs = std::filesystem;
 using ::testing::ElementsAre;
@@ -18,18 +17,6 @@ using ::testing::HasSubstr;
 using ::testing::StartsWith;
 
 namespace {
-
-std::string ReadBytes(const std::string& fileName)
-{
-    std::ifstream in(fileName, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
-void WriteBytes(const std::string& fileName, const std::string& bytes)
-{
-    fs::create_directories(fs::path(fileName).parent_path());
-    std::ofstream(fileName, std::ios::binary | std::ios::trunc) << bytes;
-}
 
 // Records what the build asks and tells, in order.
 class TRecordingInteraction : public TBuildInteraction {
@@ -65,9 +52,9 @@ class GalleryBuilderTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        WriteBytes(AppFolder() + "rc/standard_swf_template.swf", PlayerBytes);
-        WriteBytes(AppFolder() + "rc/html_template.html", PageTemplate);
-        WriteBytes(AppFolder() + "themes/Winter_bg.jpg", BackgroundBytes);
+        WriteFileString(AppFolder() + "rc/standard_swf_template.swf", PlayerBytes);
+        WriteFileString(AppFolder() + "rc/html_template.html", PageTemplate);
+        WriteFileString(AppFolder() + "themes/Winter_bg.jpg", BackgroundBytes);
         firstAlbum = albums.AddAlbum();
         albums.AddAlbum();
         albums.AddPhoto(firstAlbum, Photo("wide.jpg", 640, 480));
@@ -80,20 +67,14 @@ protected:
         request.ApplicationFolder = AppFolder();
     }
 
-    std::string Root() const { return root.path().toStdString() + "/"; }
+    std::string Root() const { return root.Path(); }
     std::string AppFolder() const { return Root() + "app/"; }
     std::string Output() const { return Root() + "galleries/"; }
     std::string Gallery() const { return Output() + "Trip/"; }
 
     std::string Photo(const std::string& name, int width, int height) const
     {
-        TBitmap bitmap(width, height);
-        for (int y = 0; y < height; ++y)
-            for (int x = 0; x < width * 3; ++x)
-                bitmap.Row(y)[x] = static_cast<uint8_t>((x + y) % 251);
-        fs::create_directories(Root() + "photos");
-        EncodeJpegFile(bitmap, Root() + "photos/" + name);
-        return Root() + "photos/" + name;
+        return WriteDetailedJpeg(Root() + "photos/" + name, width, height);
     }
 
     static std::pair<int, int> SizeOf(const std::string& jpegFile)
@@ -104,7 +85,7 @@ protected:
 
     TBuildResult Build() { return BuildGallery(albums, request, interaction); }
 
-    QTemporaryDir root;
+    TTempFolder root;
     TAlbumManager albums;
     int32_t firstAlbum = 0;
     TBuildRequest request;
@@ -132,9 +113,9 @@ TEST_F(GalleryBuilderTest, BuildsTheWholeGalleryWhenTheSecondAlbumIsEmpty)
     EXPECT_EQ(SizeOf(Gallery() + "images/0_s.jpg"), std::make_pair(70, 70));
     EXPECT_EQ(SizeOf(Gallery() + "images/1.jpg"), std::make_pair(300, 400));
     EXPECT_EQ(SizeOf(Gallery() + "images/1_s.jpg"), std::make_pair(70, 70));
-    EXPECT_EQ(ReadBytes(Gallery() + "Trip.swf"), PlayerBytes);
-    EXPECT_EQ(ReadBytes(Gallery() + "images/background.jpg"), BackgroundBytes);
-    EXPECT_EQ(ReadBytes(Gallery() + "Trip.html"),
+    EXPECT_EQ(ReadFileString(Gallery() + "Trip.swf"), PlayerBytes);
+    EXPECT_EQ(ReadFileString(Gallery() + "images/background.jpg"), BackgroundBytes);
+    EXPECT_EQ(ReadFileString(Gallery() + "Trip.html"),
               "<html>\r\n<object data=\"Trip.swf\" width=\"800\" height=\"600\">\r\n"
               "<p>caf\xe9 800x600 {Width}</p>\r\n</html>\r\n");
 
@@ -169,7 +150,7 @@ TEST_F(GalleryBuilderTest, AnEmptySelectedAlbumRefusesAndWritesNothing)
 TEST_F(GalleryBuilderTest, AnExistingFolderIsReusedOnlyAfterYes)
 {
     fs::create_directories(Gallery() + "images");
-    WriteBytes(Gallery() + "images/7.jpg", "from a larger build");
+    WriteFileString(Gallery() + "images/7.jpg", "from a larger build");
     interaction.answer = false;
 
     EXPECT_EQ(Build().Outcome, TBuildOutcome::NotConfirmed);
@@ -179,13 +160,13 @@ TEST_F(GalleryBuilderTest, AnExistingFolderIsReusedOnlyAfterYes)
     interaction.answer = true;
     EXPECT_EQ(Build().Outcome, TBuildOutcome::Built);
     EXPECT_TRUE(fs::exists(Gallery() + "Trip.html"));
-    EXPECT_EQ(ReadBytes(Gallery() + "images/7.jpg"), "from a larger build");
+    EXPECT_EQ(ReadFileString(Gallery() + "images/7.jpg"), "from a larger build");
 }
 
 TEST_F(GalleryBuilderTest, APhotoThatCannotBeDecodedStopsTheBuildAndKeepsWhatWasWritten)
 {
     const std::string broken = Root() + "photos/broken.jpg";
-    WriteBytes(broken, "\xff\xd8 this is no JPEG");
+    WriteFileString(broken, "\xff\xd8 this is no JPEG");
     albums.AddPhoto(firstAlbum, broken);
 
     try {

@@ -1,16 +1,15 @@
 #include "AppError.h"
+#include "ByteFile.h"
 #include "GalleryBuilder.h"
 #include "GalleryCheck.h"
 #include "GalleryDescriptor.h"
 #include "JpegCodec.h"
-
-#include <QTemporaryDir>
+#include "TempFolder.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
 
 using ::testing::ElementsAreArray;
 using ::testing::IsEmpty;
@@ -41,11 +40,11 @@ protected:
     {
         WriteGalleryDescriptor(ThreeAlbums(), DefaultThemeInfo(), buildFolder);
         for (const std::string& file : present)
-            std::ofstream(buildFolder + file) << "x";
+            WriteFileString(buildFolder + file, "x");
     }
 
-    QTemporaryDir folder;
-    std::string buildFolder = folder.path().toStdString() + "/";
+    TTempFolder folder;
+    std::string buildFolder = folder.Path();
 };
 
 } // namespace

@@ -1,32 +1,25 @@
 #include "AppError.h"
+#include "ByteFile.h"
 #include "GalleryDescriptor.h"
+#include "TempFolder.h"
 #include "XmlDocument.h"
-
-#include <QTemporaryDir>
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <filesystem>
-#include <fstream>
 
 using ::testing::StartsWith;
 
 namespace {
-
-std::string ReadBytes(const std::string& fileName)
-{
-    std::ifstream in(fileName, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
 
 class GalleryDescriptor : public ::testing::Test {
 protected:
     std::string Write(const TAlbumManager& albums, const TThemeInfo& theme = DefaultThemeInfo())
     {
         WriteGalleryDescriptor(albums, theme, buildFolder);
-        return ReadBytes(buildFolder + "images.xml");
+        return ReadFileString(buildFolder + "images.xml");
     }
 
     // The descriptor read back, for the values rather than the bytes.
@@ -43,8 +36,8 @@ protected:
         albums.FindAlbumById(id)->Description = desc;
     }
 
-    QTemporaryDir folder;
-    std::string buildFolder = folder.path().toStdString() + "/";
+    TTempFolder folder;
+    std::string buildFolder = folder.Path();
     TXmlDocument document;
 };
 
@@ -186,7 +179,7 @@ TEST_F(GalleryDescriptor, ScriptFileCarriesTheSameDescriptorText)
 
     const std::string xml = Write(albums);
     EXPECT_EQ(xml, GalleryDescriptorText(albums, DefaultThemeInfo()));
-    const std::string script = ReadBytes(buildFolder + "images.xml.js");
+    const std::string script = ReadFileString(buildFolder + "images.xml.js");
     EXPECT_EQ(script, DescriptorScriptText(xml));
     EXPECT_TRUE(std::all_of(script.begin(), script.end(), [](char c) { return c > 0 && c < 0x7F; }));
 }

@@ -1,11 +1,13 @@
 #include "AppError.h"
 #include "ByteFile.h"
+#include "ErrorOf.h"
 #include "JpegCodec.h"
 #include "PhotoExport.h"
 #include "ResizeBitmap.h"
+#include "TempFolder.h"
+#include "TestPicture.h"
 
 #include <QImage>
-#include <QTemporaryDir>
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -18,35 +20,20 @@ using ::testing::Pair;
 
 namespace {
 
-// A picture with detail everywhere, so that a wrong block or row shows.
-TBitmap Pattern(int width, int height)
-{
-    TBitmap bitmap(width, height);
-    for (int y = 0; y < height; ++y)
-        for (int x = 0; x < width; ++x) {
-            uint8_t* p = bitmap.Row(y) + x * 3;
-            p[0] = static_cast<uint8_t>(x * 255 / width);
-            p[1] = static_cast<uint8_t>(y * 255 / height);
-            p[2] = static_cast<uint8_t>((x / 7 + y / 5) % 2 * 200);
-        }
-    return bitmap;
-}
-
 class PhotoExportTest : public ::testing::Test {
 protected:
-    std::string Path(const std::string& name) const { return FFolder.path().toStdString() + "/" + name; }
+    std::string Path(const std::string& name) const { return FFolder.File(name); }
     std::string Images() const { return Path("images/"); }
 
     void SetUp() override { std::filesystem::create_directory(Images()); }
 
     std::string WriteJpeg(const std::string& name, int width, int height)
     {
-        EncodeJpegFile(Pattern(width, height), Path(name));
-        return Path(name);
+        return WriteDetailedJpeg(Path(name), width, height);
     }
     std::string WriteBmp(const std::string& name, int width, int height)
     {
-        const TBitmap bitmap = Pattern(width, height);
+        const TBitmap bitmap = DetailedPicture(width, height);
         QImage(bitmap.Row(0), width, height, static_cast<qsizetype>(bitmap.Stride()), QImage::Format_RGB888).save(QString::fromStdString(Path(name)), "BMP");
         return Path(name);
     }
@@ -56,18 +43,8 @@ protected:
         return { bitmap.Width(), bitmap.Height() };
     }
 
-    QTemporaryDir FFolder;
+    TTempFolder FFolder;
 };
-
-std::string ErrorOf(const std::function<void()>& action)
-{
-    try {
-        action();
-    } catch (const EAppError& error) {
-        return error.what();
-    }
-    return "(no error)";
-}
 
 TEST_F(PhotoExportTest, WritesBothPicturesPerPhotoByPositionWithProgress)
 {
