@@ -706,7 +706,9 @@ void TMainForm::actAddPhotosExecute()
         pnl2_ProgAddPhotos->setValue(added + 1);
         pnl2_ProgAddPhotos->repaint();
         try {
-            AppendThumb(*thumbImages, file).RecordId = albums_.AddPhoto(albumId, file);
+            // The picture first: a file that fails to load gets no record.
+            TThumbItem& item = AppendThumb(*thumbImages, file);
+            item.RecordId = albums_.AddPhoto(albumId, file);
         } catch (...) {
             failure = std::current_exception();
             break;
@@ -783,8 +785,10 @@ void TMainForm::ShowSelectedAlbum()
     pnl2_album_title->setText(ToQString(album->Title));
     pnl2_album_desc->setPlainText(ToQString(album->Description));
 
-    for (size_t i = 0; i < files.size(); ++i)
-        AppendThumb(*thumbImages, files[i]).RecordId = StrToInt(ids[i]);
+    for (size_t i = 0; i < files.size(); ++i) {
+        TThumbItem& item = AppendThumb(*thumbImages, files[i]);
+        item.RecordId = StrToInt(ids[i]);
+    }
     if (thumbImages->ThumbItems().Count() > 0)
         thumbImages->SetSelectedIndex(0);
     ShowPhotoInfo = false;
