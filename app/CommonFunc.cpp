@@ -1,5 +1,7 @@
 #include "CommonFunc.h"
 
+#include "AppError.h"
+
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -55,4 +57,17 @@ std::string LocateDocument(const std::string& name, const std::string& applicati
     if (std::filesystem::exists(applicationFolder + name, error))
         return applicationFolder + name;
     return workingFolder + name;
+}
+
+uintmax_t FileSizeOf(const std::string& fileName)
+{
+    std::error_code error;
+    const uintmax_t size = std::filesystem::file_size(fileName, error);
+    if (!error)
+        return size;
+    if (error == std::errc::no_such_file_or_directory || error == std::errc::not_a_directory)
+        throw EAppError("File not found");
+    if (error == std::errc::permission_denied || error == std::errc::operation_not_permitted)
+        throw EAppError("File access denied");
+    throw EAppError(FormatMessage("I/O error %d", error.value()));
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 class QWidget;
@@ -20,3 +21,8 @@ std::string WithTrailingSeparator(const std::string& path);
 // program from anywhere), else in workingFolder. Both folders end in "/".
 std::string LocateDocument(const std::string& name, const std::string& applicationFolder,
                            const std::string& workingFolder);
+
+// The length of an existing file in bytes, read from the file system without
+// opening the file, so read-only and locked files have a size as well. Throws
+// EAppError "File not found", "File access denied" or "I/O error %d".
+uintmax_t FileSizeOf(const std::string& fileName);

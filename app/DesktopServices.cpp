@@ -1,8 +1,10 @@
 #include "DesktopServices.h"
 
 #include "CommonFunc.h"
+#include "OpenPictureDialog.h"
 
 #include <QDesktopServices>
+#include <QFileDialog>
 #include <QString>
 #include <QUrl>
 #include <QWidget>
@@ -11,6 +13,47 @@
 std::string TDesktopServices::ChooseFolder(QWidget* owner, const std::string& title)
 {
     return BrowseForFolder(owner, title, {}, {});
+}
+
+namespace {
+
+const QString ProjectFilter = QStringLiteral("Pictavo Vovevar Project (*.pvj)");
+
+// A project file dialog opening in folder; it neither asks before overwriting
+// nor insists that the chosen file exists. Empty when cancelled.
+std::string ChooseProject(QWidget* owner, const std::string& folder, QFileDialog::AcceptMode mode)
+{
+    QFileDialog dialog(owner, QString(), QString::fromStdString(folder), ProjectFilter);
+    dialog.setAcceptMode(mode);
+    dialog.setFileMode(QFileDialog::AnyFile);
+    dialog.setOption(QFileDialog::DontConfirmOverwrite);
+    if (mode == QFileDialog::AcceptSave)
+        dialog.setDefaultSuffix(QStringLiteral("pvj"));
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return {};
+    return dialog.selectedFiles().front().toStdString();
+}
+
+} // namespace
+
+std::vector<std::string> TDesktopServices::ChoosePictures(QWidget* owner)
+{
+    TOpenPictureDialog dialog(owner);
+    std::vector<std::string> files;
+    if (dialog.exec() == QDialog::Accepted)
+        for (const QString& file : dialog.selectedFiles())
+            files.push_back(file.toStdString());
+    return files;
+}
+
+std::string TDesktopServices::ChooseProjectToSave(QWidget* owner, const std::string& folder)
+{
+    return ChooseProject(owner, folder, QFileDialog::AcceptSave);
+}
+
+std::string TDesktopServices::ChooseProjectToOpen(QWidget* owner, const std::string& folder)
+{
+    return ChooseProject(owner, folder, QFileDialog::AcceptOpen);
 }
 
 void TDesktopServices::OpenDocument(const std::string& fileName)

@@ -1,12 +1,13 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 class QWidget;
 
 // What the main window asks of the desktop outside its own controls: the
-// folder chooser, the default program for a document and the window move
-// that follows the pointer. The window holds one; tests give it one that
+// folder chooser, the picture and project file dialogs, the default program
+// for a document and the window move that follows the pointer. The window holds one; tests give it one that
 // answers without modal dialogs or a window manager.
 class TDesktopServices {
 public:
@@ -14,6 +15,14 @@ public:
 
     // BrowseForFolder with no root and no initial folder; empty when cancelled.
     virtual std::string ChooseFolder(QWidget* owner, const std::string& title);
+    // The open-picture dialog (JPEG and BMP filters, a preview, several files at
+    // once); the chosen files in the dialog's order, none when cancelled.
+    virtual std::vector<std::string> ChoosePictures(QWidget* owner);
+    // The save dialog for a project (*.pvj, ".pvj" added when no extension is
+    // given), opening in folder; does not ask before overwriting. Empty when cancelled.
+    virtual std::string ChooseProjectToSave(QWidget* owner, const std::string& folder);
+    // The open dialog for a project (*.pvj), opening in folder; empty when cancelled.
+    virtual std::string ChooseProjectToOpen(QWidget* owner, const std::string& folder);
     // Opens fileName with the desktop's default program; a failure is not reported.
     virtual void OpenDocument(const std::string& fileName);
     // Lets the window follow the pointer until the button is released; nothing

@@ -1,13 +1,16 @@
 #include "mainUnit.h"
 
+#include "AppError.h"
 #include "AppFolder.h"
 #include "CommonFunc.h"
+#include "Convert.h"
 #include "GalleryBuilder.h"
 #include "Glass.h"
 #include "Image.h"
 #include "MouseEffectImage.h"
 #include "PhotoThumbPanel.h"
 #include "PictureLoader.h"
+#include "ProjectFile.h"
 #include "Settings.h"
 #include "TFlatButtonUnit.h"
 #include "TFlatCheckBoxUnit.h"
@@ -31,6 +34,8 @@
 #include <QStatusTipEvent>
 #include <QTreeWidget>
 
+#include <cmath>
+#include <exception>
 #include <filesystem>
 
 namespace {
@@ -194,6 +199,28 @@ void SetVisible(const std::vector<QWidget*>& group, bool visible)
         widget->setVisible(visible);
 }
 
+// Decodes the picture at the grid's cell size first, so that a picture that
+// fails to load leaves no item behind; then appends its item.
+TThumbItem& AppendThumb(TPhotoThumbPanel& grid, const std::string& fileName)
+{
+    const QImage picture = LoadPicture(fileName, grid.ThumbItems().PictureSize());
+    TThumbItem& item = grid.ThumbItems().Add();
+    item.SetFileName(fileName, picture);
+    return item;
+}
+
+// The item at the grid's selection, or null when nothing (or nothing valid) is selected.
+TThumbItem* SelectedThumb(TPhotoThumbPanel& grid)
+{
+    const int selected = grid.SelectedIndex();
+    return selected >= 0 && selected < grid.ThumbItems().Count() ? &grid.ThumbItems().Items(selected) : nullptr;
+}
+
+QString ToQString(const std::string& text)
+{
+    return QString::fromStdString(text);
+}
+
 bool FileExists(const std::string& fileName)
 {
     std::error_code error;
@@ -349,6 +376,35 @@ void TMainForm::SetupAlbumsPage()
                    pnl2_btnAddPhotos,    pnl2_btnDeletePhotos, pnl2_lbl_title};
     SetupAlbumInfoGroup();
     SetupPhotoInfoGroup();
+    SetupAlbumActions();
+}
+
+void TMainForm::SetupAlbumActions()
+{
+    actAddPhotos = new QAction(QStringLiteral("Add Photos"), this);
+    actDeletePhoto = new QAction(this);
+    actAddAlbum = new QAction(this);
+    actDeleteAlbum = new QAction(this);
+    connect(actAddPhotos, &QAction::triggered, this, &TMainForm::actAddPhotosExecute);
+    connect(actDeletePhoto, &QAction::triggered, this, &TMainForm::actDeletePhotoExecute);
+    connect(actAddAlbum, &QAction::triggered, this, &TMainForm::actAddAlbumExecute);
+    connect(actDeleteAlbum, &QAction::triggered, this, &TMainForm::actDeleteAlbumExecute);
+    connect(pnl2_btnAddAlbum, &TImage::clicked, actAddAlbum, &QAction::trigger);
+    connect(pnl2_btnDeleteAlbum, &TImage::clicked, actDeleteAlbum, &QAction::trigger);
+    connect(pnl2_btnAddPhotos, &TImage::clicked, actAddPhotos, &QAction::trigger);
+    connect(pnl2_btnDeletePhotos, &TImage::clicked, actDeletePhoto, &QAction::trigger);
+
+    connect(thumbAlbum, &TPhotoThumbPanel::IndexChanged, this, &TMainForm::thumbAlbumIndexChanged);
+    connect(thumbImages, &TPhotoThumbPanel::IndexChanged, this, &TMainForm::thumbImagesIndexChanged);
+    connect(thumbAlbum, &TPhotoThumbPanel::DblClick, actAddPhotos, &QAction::trigger);
+    connect(thumbImages, &TPhotoThumbPanel::DblClick, actAddPhotos, &QAction::trigger);
+    // The hint picture asks for a double-click on it; the box's other free space takes one too.
+    connect(pnl2_hint_addImage, &TImage::doubleClicked, this, &TMainForm::pnl2_ScrollBoxPhotosDblClick);
+    pnl2_ScrollBoxPhotos->viewport()->installEventFilter(this);
+
+    connect(pnl2_album_calender, &TFlatButton::clicked, this, &TMainForm::pnl2_album_calenderClick);
+    connect(MouseEffectImage7, &TImage::clicked, this, &TMainForm::MouseEffectImage7Click);
+    connect(MouseEffectImage8, &TImage::clicked, this, &TMainForm::MouseEffectImage8Click);
 }
 
 void TMainForm::SetupAlbumInfoGroup()
@@ -446,6 +502,7 @@ QCalendarWidget* TMainForm::MonthCalendar1()
         monthCalendar_->setGeometry(517, 153, 267, 154);
         monthCalendar_->setSelectedDate(QDate(2006, 9, 20));
         monthCalendar_->hide();
+        connect(monthCalendar_, &QCalendarWidget::clicked, this, &TMainForm::MonthCalendar1Click);
     }
     return monthCalendar_;
 }
@@ -497,6 +554,7 @@ void TMainForm::UpdatePage()
     pnl2_lbl_title->setText(ShowPhotoInfo ? QStringLiteral("PHOTO INFORMATION") : QStringLiteral("ALBUM INFORMATION"));
     pnl2_lbl_title->adjustSize();
     SetVisible(buildPage_, CurrentPage == 2);
+    StoreAlbumInfo();
 }
 
 void TMainForm::LoadTheme()
@@ -518,6 +576,10 @@ void TMainForm::pnl2_btnEditAlbumsClick()
 {
     CurrentPage = 1;
     UpdatePage();
+    if (thumbAlbum->ThumbItems().Count() == 0) {
+        actAddAlbumExecute();
+        thumbAlbum->SetSelectedIndex(0);
+    }
 }
 
 void TMainForm::pnl3_btnBuildClick()
@@ -591,6 +653,320 @@ void TMainForm::pnl3_btnSetOutputPathClick()
         pnl3_edtOutputPath->setText(QString::fromStdString(WithTrailingSeparator(folder)));
 }
 
+// ---- Albums page -----------------------------------------------------------
+
+void TMainForm::actAddAlbumExecute()
+{
+    TThumbItem& item = AppendThumb(*thumbAlbum, ApplicationFolder() + ResourcePath::AlbumPicture);
+    item.RecordId = albums_.AddAlbum();
+    item.SetComment(QStringLiteral("Album ") + QString::number(item.RecordId));
+    thumbAlbum->ArrangeThumbs();
+}
+
+// Deleting a later album first selects the one before it, which stores the
+// fields into the album about to go and shows the one before. Deleting the
+// first leaves the selection on the album that moves up without a selection
+// change, so that album is shown here, without storing the deleted one's fields into it.
+void TMainForm::actDeleteAlbumExecute()
+{
+    const TThumbItem* selected = SelectedThumb(*thumbAlbum);
+    if (!selected)
+        return;
+    const bool wasFirst = thumbAlbum->SelectedIndex() == 0;
+    const int32_t id = selected->RecordId;
+    thumbAlbum->ThumbItems().Delete(thumbAlbum->SelectedIndex());
+    albums_.DeleteAlbum(id);
+    thumbAlbum->ArrangeThumbs();
+    if (!wasFirst)
+        return;
+    if (thumbAlbum->ThumbItems().Count() > 0)
+        ShowSelectedAlbum();
+    else
+        ShowNoAlbum();
+}
+
+void TMainForm::actAddPhotosExecute()
+{
+    if (thumbAlbum->SelectedIndex() < 0) {
+        if (thumbAlbum->ThumbItems().Count() == 0)
+            actAddAlbumExecute();
+        thumbAlbum->SetSelectedIndex(0);
+    }
+    const std::vector<std::string> files = desktop_->ChoosePictures(this);
+    const TThumbItem* album = SelectedThumb(*thumbAlbum);
+    if (files.empty() || !album)
+        return;
+    const int32_t albumId = album->RecordId;
+
+    pnl2_ProgAddPhotos->setMaximum(static_cast<int>(files.size()));
+    pnl2_ProgAddPhotos->show();
+    int added = 0;
+    std::exception_ptr failure;
+    for (const std::string& file : files) {
+        pnl2_ProgAddPhotos->setValue(added + 1);
+        pnl2_ProgAddPhotos->repaint();
+        try {
+            // The picture first: a file that fails to load gets no record.
+            TThumbItem& item = AppendThumb(*thumbImages, file);
+            item.RecordId = albums_.AddPhoto(albumId, file);
+        } catch (...) {
+            failure = std::current_exception();
+            break;
+        }
+        ++added;
+    }
+    FinishAddingPhotos(added);
+    if (failure)
+        std::rethrow_exception(failure);
+}
+
+// Also after a picture failed: the photos added before it are shown and selected.
+void TMainForm::FinishAddingPhotos(int added)
+{
+    pnl2_ProgAddPhotos->hide();
+    thumbImages->ArrangeThumbs();
+    StoreAlbumInfo();
+    const int count = thumbImages->ThumbItems().Count();
+    lblStatusBar->setText(ToQString(FormatMessage("%d photo(s) total.", count)));
+    if (added > 0)
+        thumbImages->SetSelectedIndex(count - 1);
+}
+
+// As with albums: deleting the first photo moves no selection, so the photo
+// that moves up is shown here, and deleting the last one left shows the album.
+void TMainForm::actDeletePhotoExecute()
+{
+    const TThumbItem* selected = SelectedThumb(*thumbImages);
+    const bool wasFirst = selected && thumbImages->SelectedIndex() == 0;
+    if (selected) {
+        const int32_t id = selected->RecordId;
+        thumbImages->ThumbItems().Delete(thumbImages->SelectedIndex());
+        albums_.DeletePhoto(id);
+    }
+    thumbImages->ArrangeThumbs();
+    if (!wasFirst)
+        return;
+    if (thumbImages->ThumbItems().Count() > 0)
+        ShowPhoto(0);
+    else
+        ShowNoPhoto();
+}
+
+void TMainForm::pnl2_ScrollBoxPhotosDblClick()
+{
+    actAddPhotosExecute();
+}
+
+void TMainForm::thumbAlbumIndexChanged(int oldIndex, int)
+{
+    StorePhotoInfo();
+    if (oldIndex >= 0)
+        StoreAlbumInfo(oldIndex);
+    if (!SelectedThumb(*thumbAlbum))
+        return;
+    ShowSelectedAlbum();
+}
+
+// The selected album's pictures, fields and photos, the first photo selected.
+// The photo grid is emptied first, so selecting its first photo stores nothing.
+void TMainForm::ShowSelectedAlbum()
+{
+    SetAlbumPictures();
+    thumbImages->ThumbItems().Clear();
+    thumbImages->ArrangeThumbs();
+
+    const int32_t albumId = SelectedThumb(*thumbAlbum)->RecordId;
+    const TStringList files = albums_.GetAlbumPhotoFiles(albumId);
+    const TStringList ids = albums_.GetAlbumPhotoIds(albumId);
+    const TAlbumInfo* album = albums_.FindAlbumById(albumId);
+    if (!album)
+        return;
+    pnl2_album_amount->setText(QString::number(files.size()));
+    pnl2_album_title->setText(ToQString(album->Title));
+    pnl2_album_desc->setPlainText(ToQString(album->Description));
+
+    for (size_t i = 0; i < files.size(); ++i) {
+        TThumbItem& item = AppendThumb(*thumbImages, files[i]);
+        item.RecordId = StrToInt(ids[i]);
+    }
+    if (thumbImages->ThumbItems().Count() > 0)
+        thumbImages->SetSelectedIndex(0);
+    ShowPhotoInfo = false;
+    UpdatePage();
+}
+
+// Each picture is decoded once for all the thumbnails that show it.
+void TMainForm::SetAlbumPictures()
+{
+    const QSize size = thumbAlbum->ThumbItems().PictureSize();
+    const std::string selectedFile = ApplicationFolder() + ResourcePath::SelectedAlbumPicture;
+    const std::string otherFile = ApplicationFolder() + ResourcePath::AlbumPicture;
+    const QImage selectedPicture = LoadPicture(selectedFile, size);
+    const QImage otherPicture = LoadPicture(otherFile, size);
+    TThumbItems& items = thumbAlbum->ThumbItems();
+    for (int i = 0; i < items.Count(); ++i) {
+        const bool selected = i == thumbAlbum->SelectedIndex();
+        items.Items(i).SetFileName(selected ? selectedFile : otherFile, selected ? selectedPicture : otherPicture);
+    }
+}
+
+// No album is left or loaded: the fields of the records that went are cleared.
+void TMainForm::ShowNoAlbum()
+{
+    thumbImages->ThumbItems().Clear();
+    thumbImages->ArrangeThumbs();
+    pnl2_album_title->clear();
+    pnl2_album_amount->setText(QStringLiteral("0"));
+    pnl2_album_desc->clear();
+    ShowNoPhoto();
+}
+
+void TMainForm::ShowNoPhoto()
+{
+    pnl2_photo_title->clear();
+    pnl2_img_preview->setPicture(QImage());
+    ShowPhotoInfo = false;
+    UpdatePage();
+}
+
+void TMainForm::thumbImagesIndexChanged(int oldIndex, int newIndex)
+{
+    StoreAlbumInfo();
+    if (oldIndex > thumbImages->ThumbItems().Count() - 1)
+        return;
+    if (oldIndex >= 0)
+        StorePhotoInfo(oldIndex);
+    if (newIndex >= 0)
+        ShowPhoto(newIndex);
+}
+
+// The size and the preview are read before any of them is shown, so a file
+// that cannot be read leaves the size, the preview and the group as they were.
+void TMainForm::ShowPhoto(int index)
+{
+    if (index >= thumbImages->ThumbItems().Count())
+        return;
+    const TThumbItem& item = thumbImages->ThumbItems().Items(index);
+    const TPhotoInfo* photo = albums_.FindPhotoById(item.RecordId);
+    if (!photo)
+        return;
+    pnl2_photo_title->setText(ToQString(photo->Title));
+    if (const TThumbItem* albumThumb = SelectedThumb(*thumbAlbum))
+        if (const TAlbumInfo* album = albums_.FindAlbumById(albumThumb->RecordId))
+            pnl2_photo_album->setText(ToQString(album->Title));
+
+    const uintmax_t fileSize = FileSizeOf(item.FileName());
+    const qreal ratio = pnl2_img_preview->devicePixelRatioF();
+    const QSize previewSize(static_cast<int>(std::ceil(pnl2_img_preview->width() * ratio)),
+                            static_cast<int>(std::ceil(pnl2_img_preview->height() * ratio)));
+    const QImage preview = LoadPicture(item.FileName(), previewSize);
+    const QSize pictureSize = PictureSize(item.FileName());
+    pnl2_photo_filesize->setText(QString::number(fileSize / 1024) + QStringLiteral(" KB"));
+    pnl2_img_preview->setPicture(preview);
+    pnl2_photo_imagesize->setText(pictureSize.isValid()
+                                      ? QStringLiteral("%1 x %2").arg(pictureSize.width()).arg(pictureSize.height())
+                                      : QString());
+    ShowPhotoInfo = true;
+    UpdatePage();
+    if (thumbImages->ThumbItems().Count() > 0) {
+        pnl2_hint_addImage->hide();
+        thumbImages->show();
+    }
+}
+
+void TMainForm::StoreAlbumInfo(int position)
+{
+    if (position < 0)
+        position = thumbAlbum->SelectedIndex();
+    if (position < 0 || position >= thumbAlbum->ThumbItems().Count())
+        return;
+    TAlbumInfo* album = albums_.FindAlbumById(thumbAlbum->ThumbItems().Items(position).RecordId);
+    if (!album)
+        return;
+    album->Title = pnl2_album_title->text().toStdString();
+    album->PhotoCount = StrToInt(pnl2_album_amount->text().toStdString());
+    album->Description = pnl2_album_desc->toPlainText().toStdString();
+}
+
+void TMainForm::StorePhotoInfo(int position)
+{
+    if (position < 0)
+        position = thumbImages->SelectedIndex();
+    if (position < 0 || position >= thumbImages->ThumbItems().Count())
+        return;
+    if (TPhotoInfo* photo = albums_.FindPhotoById(thumbImages->ThumbItems().Items(position).RecordId))
+        photo->Title = pnl2_photo_title->text().toStdString();
+}
+
+void TMainForm::pnl2_album_calenderClick()
+{
+    MonthCalendar1()->show();
+    MonthCalendar1()->raise();
+}
+
+void TMainForm::MonthCalendar1Click(const QDate& date)
+{
+    MonthCalendar1()->hide();
+    pnl2_album_date->setText(QLocale::system().toString(date, QLocale::ShortFormat));
+}
+
+// ---- Project commands --------------------------------------------------------
+
+void TMainForm::MouseEffectImage7Click()
+{
+    StoreAlbumInfo();
+    const std::string fileName = desktop_->ChooseProjectToSave(this, ApplicationFolder() + ResourcePath::ProjectsFolder);
+    if (fileName.empty())
+        return;
+    const TBuildSettings settings{pnl3_edtAlbumTitle->text().toStdString(), pnl3_edtOutputPath->text().toStdString(),
+                                  pnl3_chkPreview->isChecked()};
+    SaveProjectFile(fileName, albums_, settings);
+}
+
+// The build page takes the project's settings only once the whole file was
+// read, as the model does, so a failed load leaves the open project whole.
+void TMainForm::MouseEffectImage8Click()
+{
+    const std::string fileName = desktop_->ChooseProjectToOpen(this, ApplicationFolder() + ResourcePath::ProjectsFolder);
+    if (fileName.empty())
+        return;
+    TBuildSettings settings;
+    LoadProjectFile(fileName, albums_, settings);
+    pnl3_edtAlbumTitle->setText(ToQString(settings.GalleryTitle));
+    pnl3_edtOutputPath->setText(ToQString(settings.OutputPath));
+    pnl3_chkPreview->setChecked(settings.PreviewAfterBuild);
+    ShowLoadedProject();
+}
+
+// Both grids are emptied first, so selecting the first album writes none of
+// the replaced project's fields into the loaded records.
+void TMainForm::ShowLoadedProject()
+{
+    thumbAlbum->ThumbItems().Clear();
+    thumbImages->ThumbItems().Clear();
+    thumbAlbum->ArrangeThumbs();
+    thumbImages->ArrangeThumbs();
+    const TStringList ids = albums_.GetAlbumIds();
+    if (ids.empty()) {
+        ShowNoAlbum();
+        return;
+    }
+    for (const std::string& id : ids) {
+        const TAlbumInfo* album = albums_.FindAlbumById(StrToInt(id));
+        if (!album)
+            continue;
+        TThumbItem& item = thumbAlbum->ThumbItems().Add();
+        item.RecordId = album->Id;
+        item.SetComment(ToQString(album->Title));
+        if (thumbAlbum->ThumbItems().Count() == 1) {
+            pnl2_album_title->setText(ToQString(album->Title));
+            pnl2_album_amount->setText(QString::number(album->PhotoCount));
+            pnl2_album_desc->setPlainText(ToQString(album->Description));
+        }
+    }
+    thumbAlbum->SetSelectedIndex(0);
+}
+
 bool TMainForm::event(QEvent* event)
 {
     if (event->type() == QEvent::StatusTip) {
@@ -612,6 +988,13 @@ bool TMainForm::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched == pnl1_BackGround && event->type() == QEvent::MouseButtonPress)
         pnl1_BackGroundMouseDown(static_cast<QMouseEvent*>(event)->buttons());
+    QWidget* photoBox = pnl2_ScrollBoxPhotos ? pnl2_ScrollBoxPhotos->viewport() : nullptr;
+    if (watched == photoBox && event->type() == QEvent::MouseButtonDblClick) {
+        // A double-click on a thumbnail reaches the box too once the grid has handled it.
+        const auto* mouse = static_cast<QMouseEvent*>(event);
+        if (mouse->button() == Qt::LeftButton && !photoBox->childAt(mouse->position().toPoint()))
+            pnl2_ScrollBoxPhotosDblClick();
+    }
     const bool pointerArrives = event->type() == QEvent::Enter || event->type() == QEvent::MouseButtonPress;
     if (pointerArrives && watched->property(PendingSkinProperty).isValid())
         LoadHoverPictures(static_cast<TMouseEffectImage*>(watched));

@@ -13,6 +13,7 @@
 
 class QAction;
 class QCalendarWidget;
+class QDate;
 class QLabel;
 class QProgressBar;
 class QScrollArea;
@@ -96,6 +97,53 @@ public:
     // current theme, with the window's message boxes and progress bar.
     void actBuildExecute();
 
+    // Albums page. Every thumbnail carries the id of its model record in
+    // RecordId; the fields are filled from the model on a selection change and
+    // written back by StoreAlbumInfo and StorePhotoInfo.
+    //
+    // Appends an album thumbnail and its record; the selection and the fields
+    // stay. Throws the picture loader's error with nothing added.
+    void actAddAlbumExecute();
+    // Deletes the selected album with its photos, without asking; then shows
+    // the album before it, or the new first one, or no album. Nothing when none is selected.
+    void actDeleteAlbumExecute();
+    // Adds the pictures chosen in the open-picture dialog to the selected album
+    // (creating and selecting one first when none is selected) and selects the
+    // last one added. A picture that fails to load ends the adding with its
+    // error; the ones before it stay, added and shown.
+    void actAddPhotosExecute();
+    // Deletes the selected photo, without asking; then shows the photo before
+    // it, or the new first one, or the album's fields when none is left.
+    void actDeletePhotoExecute();
+    // A double-click on the photo box outside its thumbnails: adds photos.
+    void pnl2_ScrollBoxPhotosDblClick();
+    // The album grid's selection moved: stores the fields of the old album and
+    // photo, then shows the new album's fields and photos, the first one selected.
+    void thumbAlbumIndexChanged(int oldIndex, int newIndex);
+    // The photo grid's selection moved: stores the album's fields and the old
+    // photo's title, then shows the new photo's fields and preview. Throws
+    // FileSizeOf's or the picture loader's error with the group unchanged.
+    void thumbImagesIndexChanged(int oldIndex, int newIndex);
+    // Writes the album fields into the album of the album thumbnail at position
+    // (the selected one when negative); nothing without such an album.
+    void StoreAlbumInfo(int position = -1);
+    // Writes the photo title field into the photo of the photo thumbnail at
+    // position (the selected one when negative); nothing without such a photo.
+    void StorePhotoInfo(int position = -1);
+    // The "..." button beside the date: shows the calendar over the album fields.
+    void pnl2_album_calenderClick();
+    // A date clicked in the calendar: hides it and shows the date in the date field.
+    void MonthCalendar1Click(const QDate& date);
+
+    // Project commands. Save: stores the album fields, then writes the project
+    // chosen in the save dialog. Load: reads the project chosen in the open
+    // dialog and shows it; a load that fails changes neither the model, the
+    // build page nor the grids. Both throw the project file's errors.
+    void MouseEffectImage7Click();
+    void MouseEffectImage8Click();
+    // Rebuilds both grids from the model and selects the first album.
+    void ShowLoadedProject();
+
     // The build's questions and messages go to interaction instead of message
     // boxes (null restores them); the window does not own it.
     void SetBuildInteraction(TBuildInteraction* interaction) { buildInteraction_ = interaction; }
@@ -172,6 +220,10 @@ public:
     TImage* pnl3_extra_info = nullptr;
 
     QAction* actBuild = nullptr;
+    QAction* actAddPhotos = nullptr;
+    QAction* actDeletePhoto = nullptr;
+    QAction* actAddAlbum = nullptr;
+    QAction* actDeleteAlbum = nullptr;
 
 protected:
     bool event(QEvent* event) override;
@@ -190,6 +242,13 @@ private:
     TMouseEffectImage* MakePictureButton(QWidget* parent, const QString& skinName, const QRect& geometry,
                                          const QString& hint = {});
     void LoadHoverPictures(TMouseEffectImage* button);
+    void SetupAlbumActions();
+    void ShowSelectedAlbum();
+    void ShowNoAlbum();
+    void ShowPhoto(int index);
+    void ShowNoPhoto();
+    void SetAlbumPictures();
+    void FinishAddingPhotos(int added);
 
     TAlbumManager& albums_;
     TApplicationInfo& applicationInfo_;

@@ -61,6 +61,12 @@ void TThumbItem::SetFileName(const std::string& fileName)
     FImage->setPicture(LoadPicture(fileName, FCollection.PictureSize()));
 }
 
+void TThumbItem::SetFileName(const std::string& fileName, const QImage& picture)
+{
+    FFileName = fileName;
+    SetPicture(picture);
+}
+
 void TThumbItem::SetPicture(const QImage& picture)
 {
     FImage->setStretch(true);

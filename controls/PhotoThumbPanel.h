@@ -34,6 +34,9 @@ public:
     // Stores the name, then loads the file reduced to the grid's cell size.
     // Throws the loader's EAppError; the picture then stays as it was.
     void SetFileName(const std::string& fileName);
+    // Stores the name and shows picture, already loaded from that file, reduced
+    // to the cell size; for hosts that load before they add, or load once for many cells.
+    void SetFileName(const std::string& fileName, const QImage& picture);
 
     // Shows a picture that the caller already has, reduced to the cell size.
     void SetPicture(const QImage& picture);

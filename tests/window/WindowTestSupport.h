@@ -27,14 +27,29 @@
 #include <string>
 #include <vector>
 
-// The desktop as a test sees it: folder choices answered from a field,
-// documents and window moves noted instead of done.
+// The desktop as a test sees it: folder, picture and project choices answered
+// from fields, documents and window moves noted instead of done.
 class TRecordingDesktop : public TDesktopServices {
 public:
     std::string ChooseFolder(QWidget*, const std::string& title) override
     {
         folderTitles.push_back(title);
         return folderAnswer;
+    }
+    std::vector<std::string> ChoosePictures(QWidget*) override
+    {
+        ++pictureDialogs;
+        return picturesAnswer;
+    }
+    std::string ChooseProjectToSave(QWidget*, const std::string& folder) override
+    {
+        projectFolders.push_back(folder);
+        return projectAnswer;
+    }
+    std::string ChooseProjectToOpen(QWidget*, const std::string& folder) override
+    {
+        projectFolders.push_back(folder);
+        return projectAnswer;
     }
     void OpenDocument(const std::string& fileName) override { openedDocuments.push_back(fileName); }
     void StartWindowMove(QWidget*) override { ++windowMoves; }
@@ -43,6 +58,10 @@ public:
     std::vector<std::string> folderTitles;
     std::vector<std::string> openedDocuments;
     int windowMoves = 0;
+    std::vector<std::string> picturesAnswer;
+    int pictureDialogs = 0;
+    std::string projectAnswer;
+    std::vector<std::string> projectFolders;
 };
 
 // A main window over its own model and settings, shown on the offscreen
