@@ -930,12 +930,26 @@ void TMainForm::MouseEffectImage8Click()
     const std::string fileName = desktop_->ChooseProjectToOpen(this, ApplicationFolder() + ResourcePath::ProjectsFolder);
     if (fileName.empty())
         return;
-    TBuildSettings settings;
-    LoadProjectFile(fileName, albums_, settings);
+    // The build settings take what was read also when the load stops later in
+    // the file; the model and the grids keep the open project until the whole
+    // file has been read.
+    TBuildSettings settings{pnl3_edtAlbumTitle->text().toStdString(), pnl3_edtOutputPath->text().toStdString(),
+                            pnl3_chkPreview->isChecked()};
+    try {
+        LoadProjectFile(fileName, albums_, settings);
+    } catch (...) {
+        ShowBuildSettings(settings);
+        throw;
+    }
+    ShowBuildSettings(settings);
+    ShowLoadedProject();
+}
+
+void TMainForm::ShowBuildSettings(const TBuildSettings& settings)
+{
     pnl3_edtAlbumTitle->setText(ToQString(settings.GalleryTitle));
     pnl3_edtOutputPath->setText(ToQString(settings.OutputPath));
     pnl3_chkPreview->setChecked(settings.PreviewAfterBuild);
-    ShowLoadedProject();
 }
 
 // Both grids are emptied first, so selecting the first album writes none of

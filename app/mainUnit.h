@@ -2,6 +2,7 @@
 
 #include "AlbumManager.h"
 #include "DesktopServices.h"
+#include "ProjectFile.h"
 #include "ThemeInfo.h"
 #include "appDefine.h"
 
@@ -143,6 +144,8 @@ public:
     void MouseEffectImage8Click();
     // Rebuilds both grids from the model and selects the first album.
     void ShowLoadedProject();
+    // Puts a project's gallery title, output path and preview choice on the build page.
+    void ShowBuildSettings(const TBuildSettings& settings);
 
     // The build's questions and messages go to interaction instead of message
     // boxes (null restores them); the window does not own it.

@@ -579,8 +579,29 @@ TEST_F(AlbumsPage, AFailedLoadLeavesTheOpenProjectAsItWas)
     EXPECT_EQ(RecordIds(form.thumbAlbum), albumThumbs);
     EXPECT_EQ(RecordIds(form.thumbImages), photoThumbs);
     EXPECT_EQ(albums.GetPhotoFiles(), photos);
-    EXPECT_EQ(form.pnl3_edtAlbumTitle->text(), "Typed since");
+    // The build settings stand before the albums in the file and are taken as read.
+    EXPECT_EQ(form.pnl3_edtAlbumTitle->text(), "Open project");
     ExpectEveryThumbnailHasARecord();
+}
+
+TEST_F(AlbumsPage, LoadingAFileWithoutAProjectEmptiesTheTitleAndPathAndKeepsTheAlbums)
+{
+    AlbumsWithPhotos({1});
+    const std::string other = folder.filePath("Winter.xml").toStdString();
+    WriteFileString(other, "<?xml version=\"1.0\"?>\n<theme menuForeColor=\"0x000000\"/>\n");
+    const std::vector<int32_t> albumThumbs = RecordIds(form.thumbAlbum);
+    form.pnl3_chkPreview->setChecked(true);
+    desktop->projectAnswer = other;
+    try {
+        form.MouseEffectImage8Click();
+        ADD_FAILURE() << "a file without a project loaded";
+    } catch (const EAppError& error) {
+        EXPECT_STREQ(error.what(), "Could not convert variant of type (String) into type (Boolean)");
+    }
+    EXPECT_EQ(form.pnl3_edtAlbumTitle->text(), "");
+    EXPECT_EQ(form.pnl3_edtOutputPath->text(), "");
+    EXPECT_TRUE(form.pnl3_chkPreview->isChecked());
+    EXPECT_EQ(RecordIds(form.thumbAlbum), albumThumbs);
 }
 
 TEST_F(AlbumsPage, ThePictureDialogOffersThePictureFiltersAndAPreview)
