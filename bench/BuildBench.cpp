@@ -19,6 +19,7 @@
 #include "PeakMemory.h"
 #include "PhotoExport.h"
 #include "ProjectFile.h"
+#include "RecordingReporter.h"
 #include "SyntheticPhoto.h"
 
 #include <benchmark/benchmark.h>
@@ -173,31 +174,6 @@ void RunOperation(const std::string& operation, const std::string& root)
         CoreBuild(work);
 }
 
-double Least(const std::vector<double>& values)
-{
-    return *std::min_element(values.begin(), values.end());
-}
-
-// Keeps the least CPU time of every benchmark over its repetitions; for the
-// program, whose time is set by hand, that is the reported (manual) time.
-class TRecordingReporter : public benchmark::ConsoleReporter {
-public:
-    std::map<std::string, double> milliseconds;
-    void ReportRuns(const std::vector<Run>& runs) override
-    {
-        for (const Run& run : runs) {
-            if (run.run_type == Run::RT_Aggregate && run.aggregate_name != "min")
-                continue;
-            const double ms = run.run_name.function_name == "PictavoBuild" ? run.GetAdjustedRealTime()
-                                                                           : run.GetAdjustedCPUTime();
-            const auto [entry, added] = milliseconds.emplace(run.run_name.function_name, ms);
-            if (!added)
-                entry->second = std::min(entry->second, ms);
-        }
-        ConsoleReporter::ReportRuns(runs);
-    }
-};
-
 void Register(const char* name, const std::function<void()>& operation)
 {
     benchmark::RegisterBenchmark(name, [operation](benchmark::State& state) {
@@ -258,7 +234,7 @@ int main(int argc, char** argv)
     Register("BuildGallery", [&work] { CoreBuild(work); });
     RegisterProgram(work);
 
-    TRecordingReporter reporter;
+    TRecordingReporter reporter({"PictavoBuild"});
     benchmark::RunSpecifiedBenchmarks(&reporter);
     PrintRatios(work, reporter);
     benchmark::Shutdown();

@@ -80,11 +80,6 @@ double CpuMillisecondsOf(const TAction& action)
     return ThreadCpuMilliseconds() - start;
 }
 
-double Least(const std::vector<double>& values)
-{
-    return values.empty() ? 0 : *std::min_element(values.begin(), values.end());
-}
-
 void RegisterPhoto(const TPhoto& photo, const std::string& imagesFolder)
 {
     benchmark::RegisterBenchmark(("ExportVsBareDecode/" + photo.name).c_str(), [file = photo.file, imagesFolder](benchmark::State& state) {

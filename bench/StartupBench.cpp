@@ -54,23 +54,6 @@ void StartWindow(benchmark::State& state, const char* mode)
     }
 }
 
-// Keeps the least manual time (the children's CPU time) of every benchmark.
-class TStartupReporter : public benchmark::ConsoleReporter {
-public:
-    std::map<std::string, double> milliseconds;
-    void ReportRuns(const std::vector<Run>& runs) override
-    {
-        for (const Run& run : runs) {
-            if (run.run_type == Run::RT_Aggregate && run.aggregate_name != "min")
-                continue;
-            const auto [entry, added] = milliseconds.emplace(run.run_name.function_name, run.GetAdjustedRealTime());
-            if (!added)
-                entry->second = std::min(entry->second, run.GetAdjustedRealTime());
-        }
-        ConsoleReporter::ReportRuns(runs);
-    }
-};
-
 } // namespace
 
 int main(int argc, char** argv)
@@ -85,7 +68,7 @@ int main(int argc, char** argv)
             ->Repetitions(3)
             ->ComputeStatistics("min", Least);
 
-    TStartupReporter reporter;
+    TRecordingReporter reporter({"Floor", "MainWindow"});
     benchmark::RunSpecifiedBenchmarks(&reporter);
     const double floor = reporter.milliseconds["Floor"];
     const double window = reporter.milliseconds["MainWindow"];
