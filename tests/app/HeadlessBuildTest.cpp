@@ -1,6 +1,7 @@
 // The headless build through the real program, with the data beside it.
 
 #include "AlbumManager.h"
+#include "ByteFile.h"
 #include "JpegCodec.h"
 #include "ProjectFile.h"
 
@@ -14,8 +15,6 @@
 #include <array>
 #include <cstdio>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 
 namespace fs = std::filesystem;
 using ::testing::HasSubstr;
@@ -28,12 +27,6 @@ struct TRun {
     std::string out;
     std::string err;
 };
-
-std::string ReadBytes(const std::string& fileName)
-{
-    std::ifstream in(fileName, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
 
 std::string Quoted(const std::string& text)
 {
@@ -59,7 +52,7 @@ protected:
             run.out.append(buffer.data(), read);
         const int status = ::pclose(pipe);
         run.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-        run.err = ReadBytes(errFile);
+        run.err = ReadFileString(errFile);
         return run;
     }
 
@@ -87,11 +80,11 @@ TEST_F(HeadlessBuild, TheSampleProjectBuildsInOneCommand)
         EXPECT_TRUE(fs::exists(gallery + "images/" + std::to_string(k) + ".jpg")) << k;
         EXPECT_TRUE(fs::exists(gallery + "images/" + std::to_string(k) + "_s.jpg")) << k;
     }
-    EXPECT_EQ(ReadBytes(gallery + "images/background.jpg"), ReadBytes(PICTAVO_BUILD_DIR "/themes/Winter_bg.jpg"));
-    EXPECT_EQ(ReadBytes(gallery + "Winter walk.swf"), ReadBytes(PICTAVO_BUILD_DIR "/rc/standard_swf_template.swf"));
-    EXPECT_THAT(ReadBytes(gallery + "images.xml"), HasSubstr("menuBackColor=\"0x1B3A57\""));
-    EXPECT_THAT(ReadBytes(gallery + "Winter walk.html"), HasSubstr("data-player=\"Winter walk.swf\""));
-    EXPECT_THAT(ReadBytes(gallery + "Winter walk.html"), HasSubstr("--stage-width: 800;"));
+    EXPECT_EQ(ReadFileString(gallery + "images/background.jpg"), ReadFileString(PICTAVO_BUILD_DIR "/themes/Winter_bg.jpg"));
+    EXPECT_EQ(ReadFileString(gallery + "Winter walk.swf"), ReadFileString(PICTAVO_BUILD_DIR "/rc/standard_swf_template.swf"));
+    EXPECT_THAT(ReadFileString(gallery + "images.xml"), HasSubstr("menuBackColor=\"0x1B3A57\""));
+    EXPECT_THAT(ReadFileString(gallery + "Winter walk.html"), HasSubstr("data-player=\"Winter walk.swf\""));
+    EXPECT_THAT(ReadFileString(gallery + "Winter walk.html"), HasSubstr("--stage-width: 800;"));
 }
 
 TEST_F(HeadlessBuild, AnExistingFolderIsRefusedWithoutATerminalUnlessYes)
