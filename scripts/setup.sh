@@ -13,7 +13,7 @@ packages=(
   qt6-base-dev qt6-qpa-plugins fonts-dejavu-core
   libjpeg62-turbo-dev libpugixml-dev
 )
-test_packages=(googletest libgtest-dev libgmock-dev libbenchmark-dev chromium chromium-driver python3-selenium xvfb xauth)
+test_packages=(googletest libgtest-dev libgmock-dev libbenchmark-dev chromium chromium-driver python3-selenium)
 
 install_packages() {
   local missing=()
