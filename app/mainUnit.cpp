@@ -62,6 +62,10 @@ const QColor PhotoBoxColour(0x60, 0x80, 0x9F);
 constexpr int ThemeCategoryIcon = 0;
 constexpr int ThemeEntryIcon = 1;
 
+// Values of CurrentPage.
+constexpr int AlbumsPageIndex = 1;
+constexpr int BuildPageIndex = 2;
+
 QPixmap SkinPicture(const QString& name)
 {
     return QPixmap(QStringLiteral(":/skin/") + name + QStringLiteral(".png"));
@@ -267,6 +271,22 @@ TMouseEffectImage* TMainForm::MakePictureButton(QWidget* parent, const QString& 
     return button;
 }
 
+// The pictures of the albums and build pages are decoded when their page is
+// first shown, which keeps them off the start-up path.
+TImage* TMainForm::MakePagePicture(QWidget* parent, const QString& skinName, const QRect& geometry, int page)
+{
+    TImage* image = MakePicture(parent, {}, geometry);
+    pendingPagePictures_[page].push_back({image, skinName});
+    return image;
+}
+
+void TMainForm::LoadPagePictures(int page)
+{
+    for (const auto& [image, skinName] : pendingPagePictures_[page])
+        image->setPicture(SkinPicture(skinName));
+    pendingPagePictures_[page].clear();
+}
+
 void TMainForm::LoadHoverPictures(TMouseEffectImage* button)
 {
     const QString skinName = button->property(PendingSkinProperty).toString();
@@ -362,8 +382,8 @@ void TMainForm::SetupAlbumsPage()
     pnl2_ScrollBoxPhotos = MakeScrollBox(this, {21, 228, 448, 234}, PhotoBoxColour);
     thumbImages = MakeThumbGrid(pnl2_ScrollBoxPhotos, {0, 1, 426, 208}, PhotoGrid);
     thumbImages->hide();
-    pnl2_hint_addImage = MakePicture(pnl2_ScrollBoxPhotos->viewport(), QStringLiteral("hint_add_image"),
-                                     {21, 187, 392, 32});
+    pnl2_hint_addImage = MakePagePicture(pnl2_ScrollBoxPhotos->viewport(), QStringLiteral("hint_add_image"),
+                                         {21, 187, 392, 32}, AlbumsPageIndex);
 
     pnl2_ProgAddPhotos = new QProgressBar(this);
     pnl2_ProgAddPhotos->setGeometry(20, 221, 452, 10);
@@ -409,8 +429,8 @@ void TMainForm::SetupAlbumActions()
 
 void TMainForm::SetupAlbumInfoGroup()
 {
-    pnl2_albumInfo = MakePicture(this, QStringLiteral("album_info"), {508, 110, 276, 119});
-    pnl2_icon_album = MakePicture(this, QStringLiteral("icon_album"), {512, 82, 27, 24});
+    pnl2_albumInfo = MakePagePicture(this, QStringLiteral("album_info"), {508, 110, 276, 119}, AlbumsPageIndex);
+    pnl2_icon_album = MakePagePicture(this, QStringLiteral("icon_album"), {512, 82, 27, 24}, AlbumsPageIndex);
     pnl2_album_title = MakeFlatEdit(this, {592, 110, 191, 19}, QStringLiteral("Untitled"), AlbumFieldColours);
     pnl2_album_date = MakeFlatEdit(this, {592, 131, 170, 19}, QStringLiteral("2006-09-21"), AlbumFieldColours);
     const TColor calendarFace = RGB(0x43, 0x59, 0x70);
@@ -435,8 +455,8 @@ void TMainForm::SetupAlbumInfoGroup()
 
 void TMainForm::SetupPhotoInfoGroup()
 {
-    pnl2_photoInfo = MakePicture(this, QStringLiteral("photo_info"), {508, 110, 276, 62});
-    pnl2_icon_photo = MakePicture(this, QStringLiteral("icon_photo"), {512, 82, 27, 24});
+    pnl2_photoInfo = MakePagePicture(this, QStringLiteral("photo_info"), {508, 110, 276, 62}, AlbumsPageIndex);
+    pnl2_icon_photo = MakePagePicture(this, QStringLiteral("icon_photo"), {512, 82, 27, 24}, AlbumsPageIndex);
     pnl2_photo_title = MakeFlatEdit(this, {601, 111, 182, 19}, QStringLiteral("Untitled"), AlbumFieldColours);
     pnl2_photo_album = MakeFlatEdit(this, {601, 131, 182, 19}, QStringLiteral("Untitled"), AlbumReadOnlyColours);
     pnl2_photo_filesize = MakeFlatEdit(this, {601, 153, 85, 19}, QStringLiteral("0 KB"), AlbumReadOnlyColours);
@@ -485,7 +505,7 @@ void TMainForm::SetupBuildPage()
     pnl3_chkPreview->setTransparent(true);
     SetColour(pnl3_chkPreview, QPalette::WindowText, QColor(0x80, 0x80, 0x80));
 
-    pnl3_extra_info = MakePicture(this, QStringLiteral("extra_info"), {498, 82, 291, 380});
+    pnl3_extra_info = MakePagePicture(this, QStringLiteral("extra_info"), {498, 82, 291, 380}, BuildPageIndex);
 
     actBuild = new QAction(QStringLiteral("Build"), this);
     connect(actBuild, &QAction::triggered, this, &TMainForm::actBuildExecute);
@@ -542,6 +562,7 @@ void TMainForm::CenterOnScreen()
 
 void TMainForm::UpdatePage()
 {
+    LoadPagePictures(CurrentPage);
     pnl1_btnSelectTemplates->setDownState(CurrentPage == 0);
     pnl2_btnEditAlbums->setDownState(CurrentPage == 1);
     pnl3_btnBuild->setDownState(CurrentPage == 2);

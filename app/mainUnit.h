@@ -245,6 +245,8 @@ private:
     TMouseEffectImage* MakePictureButton(QWidget* parent, const QString& skinName, const QRect& geometry,
                                          const QString& hint = {});
     void LoadHoverPictures(TMouseEffectImage* button);
+    TImage* MakePagePicture(QWidget* parent, const QString& skinName, const QRect& geometry, int page);
+    void LoadPagePictures(int page);
     void SetupAlbumActions();
     void ShowSelectedAlbum();
     void ShowNoAlbum();
@@ -265,4 +267,6 @@ private:
     std::vector<QWidget*> albumInfoGroup_;
     std::vector<QWidget*> photoInfoGroup_;
     std::vector<QWidget*> buildPage_;
+    // Skin pictures waiting for the first showing of their page, by page.
+    std::vector<std::pair<TImage*, QString>> pendingPagePictures_[3];
 };
