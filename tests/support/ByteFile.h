@@ -3,13 +3,18 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
 // Whole-file reads and writes for tests that damage or patch fixtures.
+// A file that cannot be read fails the test with its name instead of handing
+// the test an empty vector to index into.
 inline std::vector<unsigned char> ReadFileBytes(const std::string& fileName)
 {
     std::ifstream in(fileName, std::ios::binary);
+    if (!in)
+        throw std::runtime_error("cannot read the test file \"" + fileName + "\"");
     return { std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>() };
 }
 
