@@ -1,0 +1,14 @@
+// Windows bitmap decoding, as the export and the picture loader read a photo.
+#include "AppError.h"
+#include "BmpCodec.h"
+#include "FuzzInput.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size)
+{
+    const std::string file = WriteFuzzInput(data, size, "input.bmp");
+    try {
+        DecodeBmpFile(file);
+    } catch (const EAppError&) {
+    }
+    return 0;
+}

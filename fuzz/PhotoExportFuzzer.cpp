@@ -1,0 +1,16 @@
+// The export of one photo: decoding (by content, as a file of an unknown
+// extension is read), area scaling into the picture and the thumbnail, and
+// encoding both.
+#include "AppError.h"
+#include "FuzzInput.h"
+#include "PhotoExport.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size)
+{
+    const std::string file = WriteFuzzInput(data, size, "photo");
+    try {
+        ExportPhoto(file, 0, FuzzFolder());
+    } catch (const EAppError&) {
+    }
+    return 0;
+}
