@@ -62,9 +62,15 @@ TIniFile::TIniFile(const std::string& fileName)
     std::ifstream file(fileName, std::ios::binary);
     if (!file)
         return;
-    text_.resize(MaxFileBytes);
-    file.read(text_.data(), MaxFileBytes);
-    text_.resize(static_cast<size_t>(file.gcount()));
+    // Read in small steps, so that a config file of a few lines costs a few
+    // lines and not the whole cap.
+    constexpr std::streamsize Step = 4096;
+    while (file && static_cast<std::streamsize>(text_.size()) < MaxFileBytes) {
+        const std::size_t start = text_.size();
+        text_.resize(start + static_cast<std::size_t>(Step));
+        file.read(text_.data() + start, Step);
+        text_.resize(start + static_cast<std::size_t>(file.gcount()));
+    }
 }
 
 TIniFile TIniFile::FromText(const std::string& text)

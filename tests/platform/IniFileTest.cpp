@@ -1,5 +1,7 @@
 #include "IniFile.h"
 
+#include "TempFolder.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -69,4 +71,17 @@ TEST(IniFile, ReadsFromDisk)
     std::ofstream(path, std::ios::binary) << "[ApplicationInfo]\r\nHelpFile=manual.html\r\n";
     EXPECT_EQ(TIniFile(path).ReadString("ApplicationInfo", "HelpFile", "help.chm"), "manual.html");
     std::remove(path.c_str());
+}
+
+// A settings file is read up to its first megabyte, in as many steps as it
+// takes: a key just before the cap is found, one past it is not.
+TEST(IniFile, ReadsLargeFilesUpToTheirFirstMegabyte)
+{
+    const TTempFolder folder;
+    const std::string path = folder.File("config.ini");
+    const std::string padding = ";" + std::string((1 << 20) - 64, 'x') + "\n";
+    std::ofstream(path, std::ios::binary) << "[S]\n" << padding << "Early=yes\n" << padding << "Late=no\n";
+    const TIniFile ini(path);
+    EXPECT_EQ(ini.ReadString("S", "Early", "<default>"), "yes");
+    EXPECT_EQ(ini.ReadString("S", "Late", "<default>"), "<default>");
 }
