@@ -1,8 +1,8 @@
 #include "IniFile.h"
+#include "TempFolder.h"
 
 #include <gtest/gtest.h>
 
-#include <cstdio>
 #include <fstream>
 
 namespace {
@@ -65,8 +65,8 @@ TEST(IniFile, MissingFileGivesDefaults)
 
 TEST(IniFile, ReadsFromDisk)
 {
-    const std::string path = ::testing::TempDir() + "pictavo_ini_test.ini";
+    const TTempFolder folder;
+    const std::string path = folder.File("config.ini");
     std::ofstream(path, std::ios::binary) << "[ApplicationInfo]\r\nHelpFile=manual.html\r\n";
     EXPECT_EQ(TIniFile(path).ReadString("ApplicationInfo", "HelpFile", "help.chm"), "manual.html");
-    std::remove(path.c_str());
 }
