@@ -39,6 +39,8 @@ void TFlatMemo::PaintScrollBarCorner(QPainter& painter) const
     const QScrollBar* horizontal = horizontalScrollBar();
     if (!vertical->isVisible() || !horizontal->isVisible())
         return;
-    painter.fillRect(QRect(vertical->x(), horizontal->y(), vertical->width(), horizontal->height()),
-                     ToQColor(fLook.FaceColor()));
+    // Each bar lies in a container of its own: its place in the memo is mapped, not its own position.
+    const int left = vertical->mapTo(this, QPoint(0, 0)).x();
+    const int top = horizontal->mapTo(this, QPoint(0, 0)).y();
+    painter.fillRect(QRect(left, top, vertical->width(), horizontal->height()), ToQColor(fLook.FaceColor()));
 }

@@ -1,3 +1,5 @@
+#include "TempFolder.h"
+
 #include <gtest/gtest.h>
 
 #include <array>
@@ -28,8 +30,8 @@ std::string RunAndCapture(const std::string& command)
 // The program finds its data beside its executable, whatever the working folder.
 TEST(ApplicationFolder, ResourcesResolveAgainstTheExecutableNotTheWorkingFolder)
 {
-    const fs::path root = fs::path(::testing::TempDir()) / "pictavo_app_folder_test";
-    fs::remove_all(root);
+    const TTempFolder folder;
+    const fs::path root = folder.Path();
     fs::create_directories(root / "app");
     fs::create_directories(root / "elsewhere");
     fs::copy_file(fs::path(PICTAVO_BUILD_DIR) / "pictavo", root / "app" / "pictavo");
@@ -41,7 +43,6 @@ TEST(ApplicationFolder, ResourcesResolveAgainstTheExecutableNotTheWorkingFolder)
 
     EXPECT_NE(output.find("Home page: http://beside-the-program/"), std::string::npos) << output;
     EXPECT_NE(output.find("Application folder: " + (root / "app").string() + "/\n"), std::string::npos) << output;
-    fs::remove_all(root);
 }
 
 TEST(ApplicationFolder, TheBuiltProgramHasItsDataBesideIt)

@@ -13,8 +13,11 @@
 #include <sys/wait.h>
 
 #include <array>
+#include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
+#include <thread>
 
 namespace fs = std::filesystem;
 using ::testing::HasSubstr;
@@ -125,6 +128,58 @@ TEST_F(HeadlessBuild, WrongUsageExitsWithTwo)
 {
     EXPECT_EQ(Pictavo("build project.pvj --theme Nowhere").status, 2);
     EXPECT_EQ(Pictavo("build").status, 2);
+}
+
+// Puts `folder` first on PATH for the programs this test starts, and takes it off again.
+class TPathPrefix {
+public:
+    explicit TPathPrefix(const std::string& folder) : saved_(std::getenv("PATH") ? std::getenv("PATH") : "")
+    {
+        ::setenv("PATH", (folder + ":" + saved_).c_str(), 1);
+    }
+    ~TPathPrefix() { ::setenv("PATH", saved_.c_str(), 1); }
+    TPathPrefix(const TPathPrefix&) = delete;
+    TPathPrefix& operator=(const TPathPrefix&) = delete;
+
+private:
+    std::string saved_;
+};
+
+// The lines a file holds once its last line is complete, waiting for the
+// file to appear; empty when it does not within the time allowed.
+std::string WaitForLines(const std::string& fileName, std::chrono::seconds allowed)
+{
+    const auto deadline = std::chrono::steady_clock::now() + allowed;
+    for (;;) {
+        const std::string text = ReadFileString(fileName);
+        if (!text.empty() && text.back() == '\n')
+            return text;
+        if (std::chrono::steady_clock::now() > deadline)
+            return "";
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+}
+
+// The page goes to the desktop's opener (xdg-open); a stand-in earlier on
+// PATH writes down every file it is handed.
+TEST_F(HeadlessBuild, OpenHandsTheBuiltPageToTheDesktopOpener)
+{
+    const std::string opened = Root() + "opened.txt";
+    WriteFileString(Root() + "bin/xdg-open", "#!/bin/sh\nprintf '%s\\n' \"$1\" >> " + Quoted(opened) + "\n");
+    fs::permissions(Root() + "bin/xdg-open", fs::perms::owner_all);
+    const TPathPrefix path(Root() + "bin");
+    TAlbumManager albums;
+    const int32_t album = albums.AddAlbum();
+    EncodeJpegFile(TBitmap(90, 60), Root() + "photo.jpg");
+    albums.AddPhoto(album, Root() + "photo.jpg");
+    const std::string project = Quoted(SaveProject(albums, "Trip"));
+
+    const TRun unopened = Pictavo("build " + project + " --title Unopened");
+    ASSERT_EQ(unopened.status, 0) << unopened.err;
+    const TRun run = Pictavo("build " + project + " --open");
+    ASSERT_EQ(run.status, 0) << run.err;
+
+    EXPECT_EQ(WaitForLines(opened, std::chrono::seconds(30)), Root() + "out/Trip/Trip.html\n");
 }
 
 } // namespace

@@ -1,21 +1,19 @@
 #include "Settings.h"
+#include "TempFolder.h"
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <fstream>
 
 namespace {
 
 TApplicationInfo ReadFrom(const std::string& text)
 {
-    // One file per test: CTest runs the tests of this program in parallel.
-    const std::string path = ::testing::TempDir() + "pictavo_settings_" +
-                             ::testing::UnitTest::GetInstance()->current_test_info()->name() + ".ini";
+    // A folder of its own: CTest runs the tests of this program, and other builds, in parallel.
+    const TTempFolder folder;
+    const std::string path = folder.File("config.ini");
     std::ofstream(path, std::ios::binary) << text;
-    TApplicationInfo info = ReadApplicationInfo(path);
-    std::filesystem::remove(path);
-    return info;
+    return ReadApplicationInfo(path);
 }
 
 } // namespace

@@ -1,4 +1,5 @@
 #include "ControlTestSupport.h"
+#include "HotTracker.h"
 #include "TFlatButtonUnit.h"
 #include "TwoControlWindow.h"
 
@@ -85,7 +86,7 @@ TEST_F(FlatButtonTest, PressTakesTheFocusAndKeyboardFocusKeepsItHot)
     MovePointerAway();
     second->setFocus(Qt::TabFocusReason);
     EXPECT_TRUE(second->isHot());
-    QTest::qWait(250);
+    ASSERT_TRUE(WaitForTimersOfInterval(THotTracker::IntervalMs));
     EXPECT_TRUE(second->isHot());
     other->setFocus();
     EXPECT_FALSE(second->isHot());
@@ -97,8 +98,7 @@ TEST_F(FlatButtonTest, PollTimerEndsTheHotLookAfterThePointerLeaves)
     ASSERT_TRUE(first->isHot());
     EXPECT_TRUE(TFlatButton::IsHotTimerRunning());
     QCursor::setPos(QPoint(5000, 5000)); // gone without a last move over the button
-    QTest::qWait(250);
-    EXPECT_FALSE(first->isHot());
+    EXPECT_TRUE(QTest::qWaitFor([this] { return !first->isHot(); }, 10000));
     EXPECT_FALSE(TFlatButton::IsHotTimerRunning());
     EXPECT_EQ(PixelColor(Snapshot(*first), 30, 15), Face);
 }

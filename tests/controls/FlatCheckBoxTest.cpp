@@ -1,4 +1,5 @@
 #include "ControlTestSupport.h"
+#include "HotTracker.h"
 #include "TFlatButtonUnit.h"
 #include "TFlatCheckBoxUnit.h"
 #include "TwoControlWindow.h"
@@ -131,7 +132,7 @@ TEST_F(FlatCheckBoxTest, PressedBoxStaysHotWhenDraggedOffAndReleasedOutside)
     QTest::mousePress(first, Qt::LeftButton, {}, QPoint(5, 8));
     QCursor::setPos(QPoint(5000, 5000));
     QTest::mouseMove(first, QPoint(200, 100));
-    QTest::qWait(250); // the poll timer does not end a pressed box's hot state
+    ASSERT_TRUE(WaitForTimersOfInterval(THotTracker::IntervalMs)); // the poll timer does not end a pressed box's hot state
     EXPECT_TRUE(first->isHot());
     QTest::mouseRelease(first, Qt::LeftButton, {}, QPoint(200, 100));
     EXPECT_TRUE(first->isChecked());
@@ -160,8 +161,7 @@ TEST_F(FlatCheckBoxTest, OneHotCheckBoxButAButtonMayBeHotToo)
     EXPECT_TRUE(second->isHot());
     EXPECT_TRUE(button.isHot()); // its own timer has not ticked yet
     EXPECT_TRUE(TFlatCheckBox::IsHotTimerRunning());
-    QTest::qWait(250);
-    EXPECT_FALSE(button.isHot());
+    EXPECT_TRUE(QTest::qWaitFor([&button] { return !button.isHot(); }, 10000));
     EXPECT_TRUE(second->isHot());
 }
 

@@ -197,4 +197,24 @@ TEST_F(FlatFieldTest, MemoScrollBarCornerTakesTheFaceColour)
     EXPECT_LE(vertical->geometry().right(), image.width() - 4); // the bars sit inside the frame
 }
 
+// The scroll bars lie in containers of their own; the corner between them,
+// in the memo's own coordinates, takes the face colour, and the frame's
+// top-left corner keeps its border line.
+TEST_F(FlatFieldTest, MemoScrollBarCornerIsFilledBetweenTheBarsOnly)
+{
+    memo1->setLineWrapMode(QPlainTextEdit::NoWrap);
+    memo1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    memo1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    memo1->setColorFlat(TColor(0x00AA00));
+    QApplication::processEvents();
+    const QRect vertical(memo1->verticalScrollBar()->mapTo(memo1, QPoint(0, 0)), memo1->verticalScrollBar()->size());
+    const QRect horizontal(memo1->horizontalScrollBar()->mapTo(memo1, QPoint(0, 0)), memo1->horizontalScrollBar()->size());
+    const QImage image = Snapshot(*memo1);
+    EXPECT_EQ(PixelColor(image, vertical.left() + 2, horizontal.top() + 2), TColor(0x00AA00));
+    EXPECT_EQ(PixelColor(image, 0, 0), TColor(0x8396A0));
+    EXPECT_EQ(PixelColor(image, 3, 3), TColor(0x00AA00));
+    EXPECT_LE(vertical.right(), image.width() - 4); // the bars sit inside the frame
+    EXPECT_LE(horizontal.bottom(), image.height() - 4);
+}
+
 } // namespace

@@ -191,3 +191,24 @@ TEST(AlbumManager, GetFirstPhotoIdSetsTheTextOnlyWhenAPhotoMatches)
         },
         EAppError);
 }
+
+// A record whose id equals the counter's next value takes that value: the
+// counter moves past it, whether the model is new or has handed out ids.
+TEST(AlbumManager, AnAppendedIdEqualToTheNextOneIsNotHandedOutAgain)
+{
+    TAlbumManager fresh;
+    fresh.AppendAlbum(Album(1));
+    fresh.AppendPhoto(Photo(1, 1));
+    EXPECT_EQ(fresh.AddAlbum(), 2);
+    EXPECT_EQ(fresh.AddPhoto(1, "new.jpg"), 2);
+
+    TAlbumManager used;
+    used.AddAlbum();
+    used.AddPhoto(1, "old.jpg");
+    used.AppendAlbum(Album(2));
+    used.AppendPhoto(Photo(2, 2));
+    EXPECT_EQ(used.AddAlbum(), 3);
+    EXPECT_EQ(used.AddPhoto(2, "new.jpg"), 3);
+    EXPECT_THAT(used.GetAlbumIds(), ElementsAre("1", "2", "3"));
+    EXPECT_THAT(used.GetPhotoIds(), ElementsAre("1", "2", "3"));
+}

@@ -1,10 +1,10 @@
 #include "IniFile.h"
+#include "TempFolder.h"
 
 #include "TempFolder.h"
 
 #include <gtest/gtest.h>
 
-#include <cstdio>
 #include <fstream>
 
 namespace {
@@ -67,10 +67,10 @@ TEST(IniFile, MissingFileGivesDefaults)
 
 TEST(IniFile, ReadsFromDisk)
 {
-    const std::string path = ::testing::TempDir() + "pictavo_ini_test.ini";
+    const TTempFolder folder;
+    const std::string path = folder.File("config.ini");
     std::ofstream(path, std::ios::binary) << "[ApplicationInfo]\r\nHelpFile=manual.html\r\n";
     EXPECT_EQ(TIniFile(path).ReadString("ApplicationInfo", "HelpFile", "help.chm"), "manual.html");
-    std::remove(path.c_str());
 }
 
 // A settings file is read up to its first megabyte, in as many steps as it

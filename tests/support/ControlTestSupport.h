@@ -6,6 +6,7 @@
 #include <QCursor>
 #include <QImage>
 #include <QTest>
+#include <QTimer>
 #include <QWidget>
 
 // Shows a top-level window and makes it the active one, as a person's window would be.
@@ -42,4 +43,18 @@ inline TColor PixelColor(const QImage& image, int x, int y)
 inline QImage Snapshot(QWidget& widget)
 {
     return widget.grab().toImage().convertToFormat(QImage::Format_RGB32);
+}
+
+// Runs the event loop until a timer of intervalMs started now has fired
+// twice. Timers fire in the order they fall due, so by then every timer of
+// that interval that was already running has fired at least once, however
+// late a busy machine delivers them. False when that takes over a minute.
+inline bool WaitForTimersOfInterval(int intervalMs)
+{
+    int fired = 0;
+    QTimer probe;
+    probe.setTimerType(Qt::PreciseTimer);
+    QObject::connect(&probe, &QTimer::timeout, [&fired] { ++fired; });
+    probe.start(intervalMs);
+    return QTest::qWaitFor([&fired] { return fired >= 2; }, 60000);
 }

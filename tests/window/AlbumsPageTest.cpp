@@ -632,10 +632,26 @@ TEST_F(AlbumsPage, ThePageIsRenderedInBothInformationStatesForALook)
     Click(form.thumbImages, 0);
     form.pnl2_photo_title->setText("Harbour");
     QApplication::processEvents();
-    EXPECT_TRUE(form.grab().save(PagesFolder + "2-albums-photo-information-filled.png"));
+    const QImage photoInformation = Snapshot(form);
+    EXPECT_TRUE(photoInformation.save(PagesFolder + "2-albums-photo-information-filled.png"));
     Click(form.thumbAlbum, 0);
     QApplication::processEvents();
-    EXPECT_TRUE(form.grab().save(PagesFolder + "2-albums-album-information-filled.png"));
+    const QImage albumInformation = Snapshot(form);
+    EXPECT_TRUE(albumInformation.save(PagesFolder + "2-albums-album-information-filled.png"));
+
+    EXPECT_TRUE(ShowsSkinPicture(photoInformation, form.pnl2_icon_photo, "icon_photo"));
+    EXPECT_TRUE(ShowsSkinPicture(albumInformation, form.pnl2_icon_album, "icon_album"));
+    // The photo's preview fills its place on the photo page only.
+    const QRect preview = form.pnl2_img_preview->geometry();
+    EXPECT_NE(photoInformation.copy(preview), albumInformation.copy(preview));
+    // The first photo's cell shows the photo, not a flat face.
+    const QWidget* cellPicture = form.thumbImages->ThumbItems().Items(0).Image();
+    const QImage cell = photoInformation.copy(QRect(cellPicture->mapTo(&form, QPoint(0, 0)), cellPicture->size()));
+    bool detail = false;
+    for (int y = 0; y < cell.height(); ++y)
+        for (int x = 0; x < cell.width(); ++x)
+            detail = detail || cell.pixel(x, y) != cell.pixel(0, 0);
+    EXPECT_TRUE(detail);
 }
 
 } // namespace

@@ -5,6 +5,7 @@
 #include "Image.h"
 #include "MouseEffectImage.h"
 #include "PictureLoader.h"
+#include "TempFolder.h"
 #include "TFlatButtonUnit.h"
 #include "ThemeCatalogue.h"
 #include "TwoStatesPicButton.h"
@@ -264,7 +265,8 @@ TEST_F(MainWindow, OnlyTheLeftButtonDragsTheWindowByItsBackground)
 TEST_F(MainWindow, HelpOpensTheDocumentOfTheApplicationFolderFromAnyWorkingFolder)
 {
     const QString before = QDir::currentPath();
-    ASSERT_TRUE(QDir::setCurrent(QDir::tempPath()));
+    const TTempFolder elsewhere;
+    ASSERT_TRUE(QDir::setCurrent(QString::fromStdString(elsewhere.Path())));
     QTest::mouseClick(form.MouseEffectImage4, Qt::LeftButton);
     QDir::setCurrent(before);
     ASSERT_EQ(desktop->openedDocuments.size(), 1u);
@@ -310,15 +312,29 @@ TEST_F(MainWindow, EachPageIsRenderedForALook)
     ASSERT_TRUE(QDir().mkpath(PagesFolder));
     const auto save = [&](const QString& name) {
         QApplication::processEvents();
-        EXPECT_TRUE(form.grab().save(PagesFolder + name + ".png")) << name.toStdString();
+        const QImage page = Snapshot(form);
+        EXPECT_TRUE(page.save(PagesFolder + name + ".png")) << name.toStdString();
+        return page;
     };
-    save("1-themes");
+    const QImage themes = save("1-themes");
     QTest::mouseClick(form.pnl2_btnEditAlbums, Qt::LeftButton);
-    save("2-albums-album-information");
+    const QImage albumInformation = save("2-albums-album-information");
     form.ShowPhotoInfo = true;
     form.UpdatePage();
-    save("2-albums-photo-information");
+    const QImage photoInformation = save("2-albums-photo-information");
     form.ShowPhotoInfo = false;
     QTest::mouseClick(form.pnl3_btnBuild, Qt::LeftButton);
-    save("3-build");
+    const QImage build = save("3-build");
+
+    EXPECT_TRUE(ShowsSkinPicture(themes, form.pnl1_btnSelectTemplates, "tab_templates_down"));
+    EXPECT_TRUE(ShowsSkinPicture(themes, form.pnl2_btnEditAlbums, "tab_albums_up"));
+    EXPECT_TRUE(ShowsSkinPicture(themes, form.pnl3_btnBuild, "tab_build_up"));
+    EXPECT_TRUE(ShowsSkinPicture(albumInformation, form.pnl1_btnSelectTemplates, "tab_templates_up"));
+    EXPECT_TRUE(ShowsSkinPicture(albumInformation, form.pnl2_btnEditAlbums, "tab_albums_down"));
+    EXPECT_TRUE(ShowsSkinPicture(albumInformation, form.pnl2_icon_album, "icon_album"));
+    EXPECT_TRUE(ShowsSkinPicture(photoInformation, form.pnl2_btnEditAlbums, "tab_albums_down"));
+    EXPECT_TRUE(ShowsSkinPicture(photoInformation, form.pnl2_icon_photo, "icon_photo"));
+    EXPECT_TRUE(ShowsSkinPicture(build, form.pnl2_btnEditAlbums, "tab_albums_up"));
+    EXPECT_TRUE(ShowsSkinPicture(build, form.pnl3_btnBuild, "tab_build_down"));
+    EXPECT_TRUE(ShowsSkinPicture(build, form.pnl3_extra_info, "extra_info"));
 }

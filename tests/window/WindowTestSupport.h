@@ -17,6 +17,7 @@
 #include "mainUnit.h"
 
 #include <QCalendarWidget>
+#include <QImage>
 #include <QLabel>
 #include <QProgressBar>
 #include <QScrollArea>
@@ -94,4 +95,13 @@ inline void WriteSolidJpeg(const std::string& fileName, int width, int height, u
             pixel[2] = blue;
         }
     EncodeJpegFile(bitmap, fileName);
+}
+
+// Whether `page`, a picture of the whole window, shows the skin picture
+// `name` (":/skin/<name>.png") unchanged where `widget` lies.
+inline bool ShowsSkinPicture(const QImage& page, const QWidget* widget, const QString& name)
+{
+    const QImage skin = QImage(QStringLiteral(":/skin/") + name + QStringLiteral(".png")).convertToFormat(QImage::Format_RGB32);
+    const QRect area(widget->mapTo(widget->window(), QPoint(0, 0)), skin.size());
+    return !skin.isNull() && page.convertToFormat(QImage::Format_RGB32).copy(area) == skin;
 }

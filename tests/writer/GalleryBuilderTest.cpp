@@ -1,5 +1,6 @@
 #include "AppError.h"
 #include "ByteFile.h"
+#include "ErrorOf.h"
 #include "GalleryBuilder.h"
 #include "JpegCodec.h"
 #include "TempFolder.h"
@@ -206,13 +207,16 @@ TEST_F(GalleryBuilderTest, ACopyThatCannotBeWrittenStopsTheBuild)
         {"a folder in the way", [](const std::string& target) { fs::create_directories(target); }},
         {"a full disk", [](const std::string& target) { fs::create_symlink("/dev/full", target); }},
     };
+    bool fullDiskMissing = false;
     for (const auto& [name, block] : cases) {
         for (const char* target : {"Trip.swf", "images/background.jpg"}) {
             SCOPED_TRACE(std::string(name) + ", " + target);
             fs::remove_all(Output());
             fs::create_directories(Gallery() + "images");
-            if (std::string(name) == "a full disk" && !fs::exists("/dev/full"))
+            if (std::string(name) == "a full disk" && !fs::exists("/dev/full")) {
+                fullDiskMissing = true;
                 continue;
+            }
             block(Gallery() + target);
             interaction.events.clear();
             try {
@@ -225,6 +229,8 @@ TEST_F(GalleryBuilderTest, ACopyThatCannotBeWrittenStopsTheBuild)
             EXPECT_NE(interaction.events.back(), "complete: Pictavo generation completed.");
         }
     }
+    if (fullDiskMissing)
+        GTEST_SKIP() << "/dev/full is missing: the full-disk cases did not run";
 }
 
 TEST_F(GalleryBuilderTest, AMissingPageTemplateStopsBeforeTheCompletion)
@@ -290,6 +296,37 @@ TEST(FillPageTemplate, ReplacesInOrderOverTheWholeText)
     };
     for (const Case& c : cases)
         EXPECT_EQ(FillPageTemplate(c.templateText, c.title), c.page) << c.name;
+}
+
+// A player or background that is there but cannot be read is no missing
+// file: the build stops with the reason instead of leaving it out silently.
+TEST_F(GalleryBuilderTest, ASourceThatCannotBeReadStopsTheBuild)
+{
+    struct Case {
+        const char* name;
+        void (*block)(const std::string& source);
+        const char* reason;
+    };
+    const Case cases[] = {
+        {"a folder in its place", [](const std::string& source) { fs::create_directories(source); },
+         "Is a directory"},
+        {"a link to itself", [](const std::string& source) { fs::create_symlink(fs::path(source).filename(), source); },
+         "Too many levels of symbolic links"},
+    };
+    for (const auto& [name, block, reason] : cases) {
+        for (const std::string& source : {AppFolder() + "rc/standard_swf_template.swf", AppFolder() + "themes/Winter_bg.jpg"}) {
+            SCOPED_TRACE(std::string(name) + ", " + source);
+            fs::remove_all(Output());
+            fs::remove_all(source);
+            block(source);
+            interaction.events.clear();
+            EXPECT_EQ(ErrorOf([this] { Build(); }), "Cannot open file \"" + source + "\". " + reason);
+            EXPECT_FALSE(fs::exists(Gallery() + "Trip.html"));
+            EXPECT_NE(interaction.events.back(), "complete: Pictavo generation completed.");
+            fs::remove_all(source);
+            WriteFileString(source, source.ends_with(".swf") ? PlayerBytes : BackgroundBytes);
+        }
+    }
 }
 
 } // namespace

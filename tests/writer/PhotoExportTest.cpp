@@ -138,3 +138,86 @@ TEST_F(PhotoExportTest, MissingImagesFolderCannotBeWritten)
 }
 
 } // namespace
+
+namespace {
+
+// Expectations worked out by hand, independent of the scaler the export uses.
+class PhotoExportWorkedExampleTest : public PhotoExportTest {
+protected:
+    std::string WriteBmpOf(const std::string& name, const TBitmap& bitmap)
+    {
+        const QImage image(bitmap.Row(0), bitmap.Width(), bitmap.Height(), static_cast<qsizetype>(bitmap.Stride()), QImage::Format_RGB888);
+        EXPECT_TRUE(image.save(QString::fromStdString(Path(name)), "BMP")) << name;
+        return Path(name);
+    }
+    // The bytes the encoder writes for `bitmap`.
+    std::vector<unsigned char> Encoded(const TBitmap& bitmap)
+    {
+        EncodeJpegFile(bitmap, Path("expected.jpg"));
+        return ReadFileBytes(Path("expected.jpg"));
+    }
+};
+
+void SetPixel(TBitmap& bitmap, int x, int y, uint8_t red, uint8_t green, uint8_t blue)
+{
+    uint8_t* pixel = bitmap.Row(y) + x * 3;
+    pixel[0] = red;
+    pixel[1] = green;
+    pixel[2] = blue;
+}
+
+TEST_F(PhotoExportWorkedExampleTest, PicturesTheSizeOfTheirBoxAreWrittenAsTheyAre)
+{
+    for (const auto& [width, height] : { std::pair { 480, 360 }, std::pair { 360, 480 }, std::pair { 70, 70 } }) {
+        const TBitmap picture = DetailedPicture(width, height);
+        ExportPhoto(WriteBmpOf("photo.bmp", picture), 0, Images());
+        EXPECT_EQ(ReadFileBytes(Images() + "0.jpg"), Encoded(picture)) << width << " x " << height;
+    }
+    EXPECT_EQ(ReadFileBytes(Images() + "0_s.jpg"), Encoded(DetailedPicture(70, 70)));
+}
+
+TEST_F(PhotoExportWorkedExampleTest, ScaledPicturesAreAveragedAndSharpenedAsWorkedOut)
+{
+    // 960 x 6 goes into 480 x 3 by 2 x 2 blocks, each averaging to its value
+    // less one. Green 61 and blue 0 stay flat: 60 and 0. Red, by source rows:
+    //   rows 0-1: 101 on the left half, 21 on the right: 100 and 20;
+    //   rows 2-3: 160 -> 159; rows 4-5: 101 -> 100.
+    // Only the middle row is sharpened, from the unsharpened rows around it,
+    // (12 * 159 - above left - above right - 2 * 100) / 8, truncated:
+    //   both above 100: 188.5 -> 188; at the edge, 100 and 20: 198.5 -> 198;
+    //   both above 20: 208.5 -> 208. The first and last columns stay 159.
+    TBitmap source(960, 6);
+    for (int x = 0; x < 960; ++x) {
+        for (int y = 0; y < 2; ++y)
+            SetPixel(source, x, y, x < 480 ? 101 : 21, 61, 0);
+        for (int y = 2; y < 4; ++y)
+            SetPixel(source, x, y, 160, 61, 0);
+        for (int y = 4; y < 6; ++y)
+            SetPixel(source, x, y, 101, 61, 0);
+    }
+    TBitmap expected(480, 3);
+    for (int x = 0; x < 480; ++x) {
+        const uint8_t middle = x == 0 || x == 479 ? 159 : x < 239 ? 188 : x <= 240 ? 198 : 208;
+        SetPixel(expected, x, 0, x < 240 ? 100 : 20, 60, 0);
+        SetPixel(expected, x, 1, middle, 60, 0);
+        SetPixel(expected, x, 2, 100, 60, 0);
+    }
+    ExportPhoto(WriteBmpOf("bands.bmp", source), 0, Images());
+    EXPECT_EQ(ReadFileBytes(Images() + "0.jpg"), Encoded(expected));
+
+    // A flat 140 x 140 picture fits the display box and is copied; its
+    // thumbnail averages 2 x 2 blocks to each channel less one.
+    TBitmap flat(140, 140);
+    TBitmap flatThumbnail(70, 70);
+    for (int y = 0; y < 140; ++y)
+        for (int x = 0; x < 140; ++x) {
+            SetPixel(flat, x, y, 201, 51, 11);
+            if (x < 70 && y < 70)
+                SetPixel(flatThumbnail, x, y, 200, 50, 10);
+        }
+    ExportPhoto(WriteBmpOf("flat.bmp", flat), 1, Images());
+    EXPECT_EQ(ReadFileBytes(Images() + "1.jpg"), Encoded(flat));
+    EXPECT_EQ(ReadFileBytes(Images() + "1_s.jpg"), Encoded(flatThumbnail));
+}
+
+} // namespace

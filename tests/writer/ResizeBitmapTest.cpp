@@ -1,4 +1,5 @@
 #include "ResizeBitmap.h"
+#include "TestPicture.h"
 
 #include <gtest/gtest.h>
 
@@ -134,6 +135,55 @@ TEST(ResizeBitmapTest, ThumbnailsOfNarrowAndLowPicturesTakeTheNearestColumnOrRow
         EXPECT_EQ(Red(fromNarrow, i, 0), expected) << i;
         EXPECT_EQ(Red(fromLow, 0, i), expected) << i;
     }
+}
+
+} // namespace
+
+namespace {
+
+// A side equal to the box's lies inside the box: such a picture is copied,
+// not resampled 1:1 (which would take one off every channel and sharpen it).
+TEST(ResizeBitmapTest, PicturesThatFillTheBoxExactlyAreCopiedUnchanged)
+{
+    struct TCase { int width; int height; uint16_t boxWidth; uint16_t boxHeight; bool keepAspect; };
+    const TCase cases[] = {
+        { 480, 360, 480, 360, true },
+        { 480, 200, 480, 360, true },
+        { 300, 360, 480, 360, true },
+        { 360, 480, 360, 480, true },
+        { 70, 70, 70, 70, false },
+        { 70, 30, 70, 70, false },
+        { 30, 70, 70, 70, false },
+    };
+    for (const TCase& c : cases) {
+        const TBitmap source = DetailedPicture(c.width, c.height);
+        TBitmap target;
+        ResizeBitmap(source, target, c.boxWidth, c.boxHeight, c.keepAspect);
+        EXPECT_EQ(target, source) << c.width << " x " << c.height << " into " << c.boxWidth << " x " << c.boxHeight;
+    }
+}
+
+TEST(ResizeBitmapTest, SharpeningTruncatesHalves)
+{
+    // 2 x 2 blocks of 101 average to 100, the one block of 200 at target (2, 1)
+    // to 199, which sharpens to (12 * 199 - 4 * 100) / 8 = 248.5, kept as 248.
+    // Target (1, 2) and (3, 2) see that 248 above them:
+    // (12 * 100 - 3 * 100 - 248) / 8 = 81.5, kept as 81.
+    TBitmap source = Filled(10, 8, 101);
+    for (int y = 2; y < 4; ++y)
+        std::fill(source.Row(y) + 4 * 3, source.Row(y) + 6 * 3, 200);
+    TBitmap target;
+    ResizeBitmap(source, target, 5, 4, false);
+    const uint8_t expected[4][5] = {
+        { 100, 100, 100, 100, 100 },
+        { 100, 100, 248, 100, 100 },
+        { 100, 81, 100, 81, 100 },
+        { 100, 100, 100, 100, 100 },
+    };
+    for (int y = 0; y < 4; ++y)
+        for (int x = 0; x < 5; ++x)
+            for (int channel = 0; channel < 3; ++channel)
+                EXPECT_EQ(target.Row(y)[x * 3 + channel], expected[y][x]) << x << ", " << y << " channel " << channel;
 }
 
 } // namespace
