@@ -1,7 +1,6 @@
 #include "IniFile.h"
 #include "TempFolder.h"
 
-
 #include <gtest/gtest.h>
 
 #include <fstream>
