@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <cstring>
 #include <memory>
+#include <optional>
 #include <sstream>
 
 namespace {
@@ -174,6 +175,146 @@ std::string ToUtf8(const std::string& bytes, const std::string& place)
     return text;
 }
 
+constexpr char32_t LastCharacter = 0x10FFFF;
+
+bool StartsAt(const std::string& text, size_t offset, const char* prefix)
+{
+    return text.compare(offset, std::strlen(prefix), prefix) == 0;
+}
+
+size_t PositionAfter(const std::string& text, size_t from, const char* end)
+{
+    const size_t found = text.find(end, from);
+    return found == std::string::npos ? text.size() : found + std::strlen(end);
+}
+
+int DigitValue(char c, bool hexadecimal)
+{
+    if (c >= '0' && c <= '9')
+        return c - '0';
+    if (hexadecimal && (c | ' ') >= 'a' && (c | ' ') <= 'f')
+        return (c | ' ') - 'a' + 10;
+    return -1;
+}
+
+// The value of the reference that starts at text[offset] ("&#"), read as
+// pugixml reads it: decimal digits, or hexadecimal ones after a lower-case
+// "x", up to ";". Values above LastCharacter read as LastCharacter + 1, where
+// pugixml would let them wrap around. Nothing when pugixml keeps it as text.
+std::optional<char32_t> ReferenceValue(const std::string& text, size_t offset)
+{
+    size_t i = offset + 2;
+    const bool hexadecimal = i < text.size() && text[i] == 'x';
+    if (hexadecimal)
+        ++i;
+    const size_t firstDigit = i;
+    char32_t value = 0;
+    for (; i < text.size() && text[i] != ';'; ++i) {
+        const int digit = DigitValue(text[i], hexadecimal);
+        if (digit < 0)
+            return std::nullopt;
+        value = std::min<char32_t>(value * (hexadecimal ? 16 : 10) + static_cast<char32_t>(digit), LastCharacter + 1);
+    }
+    if (i == text.size() || i == firstDigit)
+        return std::nullopt;
+    return value;
+}
+
+// Why a character reference is refused, or nothing: a text must stay valid
+// UTF-8 and must not end early at a NUL. Other controls are kept, since the
+// program writes them as references itself and older files hold them.
+std::optional<std::string> InvalidCharacterReason(char32_t value)
+{
+    if (value == 0)
+        return "Text refers to a NUL character";
+    if (value > LastCharacter)
+        return "Text refers to an invalid character (beyond U+10FFFF)";
+    if (value >= 0xD800 && value <= 0xDFFF)
+        return FormatMessage("Text refers to an invalid character (U+%04X)", static_cast<unsigned>(value));
+    return std::nullopt;
+}
+
+void CheckReferenceAt(const std::string& text, size_t offset, const std::string& place)
+{
+    if (!StartsAt(text, offset, "&#"))
+        return;
+    const std::optional<char32_t> value = ReferenceValue(text, offset);
+    if (!value)
+        return;
+    if (const std::optional<std::string> reason = InvalidCharacterReason(*value))
+        throw ErrorAt(*reason, LineAt(text, offset), place, ExcerptFrom(text, offset));
+}
+
+// The offset after the document type declaration at text[offset]: the ">"
+// outside quotes and outside its internal subset in brackets.
+size_t DoctypeEnd(const std::string& text, size_t offset)
+{
+    char quote = 0;
+    int depth = 0;
+    for (size_t i = offset; i < text.size(); ++i) {
+        const char c = text[i];
+        if (quote) {
+            if (c == quote)
+                quote = 0;
+        } else if (c == '"' || c == '\'') {
+            quote = c;
+        } else if (c == '[') {
+            ++depth;
+        } else if (c == ']') {
+            --depth;
+        } else if (c == '>' && depth <= 0) {
+            return i + 1;
+        }
+    }
+    return text.size();
+}
+
+// Checks the references in the attribute values of the tag at text[offset]
+// ("<"); returns the offset after the tag.
+size_t CheckTagAt(const std::string& text, size_t offset, const std::string& place)
+{
+    char quote = 0;
+    for (size_t i = offset + 1; i < text.size(); ++i) {
+        const char c = text[i];
+        if (quote) {
+            if (c == quote)
+                quote = 0;
+            else
+                CheckReferenceAt(text, i, place);
+        } else if (c == '"' || c == '\'') {
+            quote = c;
+        } else if (c == '>') {
+            return i + 1;
+        }
+    }
+    return text.size();
+}
+
+// The UTF-8 check sees a reference such as "&#xD800;" as plain ASCII, so the
+// characters that references stand for are checked here, wherever pugixml
+// resolves them: in element text and attribute values, not in comments,
+// CDATA sections, processing instructions or the document type declaration.
+void CheckCharacterReferences(const std::string& text, const std::string& place)
+{
+    size_t i = 0;
+    while (i < text.size()) {
+        if (text[i] != '<') {
+            CheckReferenceAt(text, i, place);
+            ++i;
+        } else if (StartsAt(text, i, "<!--")) {
+            i = PositionAfter(text, i + 4, "-->");
+        } else if (StartsAt(text, i, "<![CDATA[")) {
+            i = PositionAfter(text, i + 9, "]]>");
+        } else if (StartsAt(text, i, "<?")) {
+            i = PositionAfter(text, i + 2, "?>");
+        } else if (StartsAt(text, i, "<!")) {
+            i = DoctypeEnd(text, i);
+        } else {
+            i = CheckTagAt(text, i, place);
+        }
+    }
+}
+
 // Moves an offset that points at a tag's name back to its "<" or "</", so
 // the excerpt shows the markup as it stands in the file.
 size_t MarkupStart(const std::string& text, size_t offset)
@@ -246,6 +387,7 @@ void TXmlDocument::Parse(const std::string& utf8, const std::string& place)
         }
         CheckNoEntityDeclarations(utf8, place);
         CheckDepth(utf8, place);
+        CheckCharacterReferences(utf8, place);
     } catch (...) {
         doc_.reset();
         throw;

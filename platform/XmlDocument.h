@@ -16,6 +16,9 @@
 // an element is kept even when it is blank. The reader refuses, with a message
 // that people can follow to the place in the file:
 //   - text that is not valid UTF-8 or UTF-16, or that holds a NUL character;
+//   - a character reference ("&#...;") to NUL, a surrogate or a value above
+//     U+10FFFF; references to tab, line feed, carriage return and the other
+//     controls are read, since the writer produces them;
 //   - a document type declaration that declares entities (pugixml never
 //     expands them and would leave "&name;" in the texts instead);
 //   - elements nested more than MaxDepth levels;

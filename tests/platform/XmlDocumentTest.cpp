@@ -257,3 +257,42 @@ TEST(XmlDocument, SaveToFileInAMissingFolderSaysWhichFile)
         EXPECT_THAT(error.what(), StartsWith("Cannot create file \"" + fileName + "\". "));
     }
 }
+
+// A reference stands for a character after the UTF-8 check has run, so the
+// reader checks what it resolves to; a reference pugixml would wrap around
+// 32 bits or write as a string's end must not slip through either.
+TEST(XmlDocument, RefusesReferencesToWhatIsNoCharacter)
+{
+    const struct {
+        const char* name;
+        std::string bytes;
+        std::string message;
+    } cases[] = {
+        {"surrogate in element text", "<r>\n<t>A&#xD800;B</t></r>",
+         "Text refers to an invalid character (U+D800), line 2: &#xD800;B</t></r>"},
+        {"surrogate in an attribute, decimal", "<r t=\"A&#57343;B\"/>",
+         "Text refers to an invalid character (U+DFFF), line 1: &#57343;B\"/>"},
+        {"beyond U+10FFFF", "<r>&#x110000;</r>", "Text refers to an invalid character (beyond U+10FFFF), line 1: &#x110000;</r>"},
+        {"wraps around 32 bits to 'A'", "<r>&#4294967361;</r>",
+         "Text refers to an invalid character (beyond U+10FFFF), line 1: &#4294967361;</r>"},
+        {"NUL", "<r>A&#0;B</r>", "Text refers to a NUL character, line 1: &#0;B</r>"},
+        {"NUL in hexadecimal with leading zeros", "<r t='&#x0000;'/>", "Text refers to a NUL character, line 1: &#x0000;'/>"},
+        {"after a comment and a CDATA section", "<r><!-- &#0; --><![CDATA[&#0;]]>\n<a t=\"&#1;\" u='&#xDBFF;'/></r>",
+         "Text refers to an invalid character (U+DBFF), line 2: &#xDBFF;'/></r>"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(LoadError(c.bytes), c.message) << c.name;
+}
+
+// Tab, line feed, carriage return and the other controls are what the program
+// itself writes as references (and what older files hold); the reader keeps
+// them, as it keeps what comments and CDATA sections spell like a reference.
+TEST(XmlDocument, ReadsReferencesToEveryOtherCharacter)
+{
+    TXmlDocument document;
+    document.LoadFromText("<r t=\"&#9;&#10;&#13;&#x1;&#x7F;\"><a>&#xFFFD;&#x10FFFF;&#65;</a>"
+                          "<!-- &#0; --><b><![CDATA[&#0;&#xD800;]]></b></r>");
+    EXPECT_EQ(std::string(document.Root().attribute("t").value()), "\t\n\r\x01\x7F");
+    EXPECT_STREQ(document.Root().child_value("a"), "\xEF\xBF\xBD\xF4\x8F\xBF\xBF" "A");
+    EXPECT_STREQ(document.Root().child_value("b"), "&#0;&#xD800;");
+}

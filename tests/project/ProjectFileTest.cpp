@@ -240,3 +240,28 @@ TEST_F(ProjectFile, FailedSaveKeepsTheOldFile)
     }
     EXPECT_EQ(ReadFileString(fileName), old);
 }
+
+TEST_F(ProjectFile, ReferencesToWhatIsNoCharacterAreRefusedAtLoad)
+{
+    const auto project = [](const std::string& title) {
+        return "<PictavoBuilder><Project><tabBuild>\n<galleryTitle>" + title +
+               "</galleryTitle><previewAfterBuild>True</previewAfterBuild></tabBuild></Project></PictavoBuilder>";
+    };
+    const struct {
+        std::string title;
+        std::string reason;
+    } cases[] = {
+        {"A&#xD800;B", "Text refers to an invalid character (U+D800)"},
+        {"&#x110000;", "Text refers to an invalid character (beyond U+10FFFF)"},
+        {"A&#0;B", "Text refers to a NUL character"},
+    };
+    for (const auto& c : cases) {
+        open = TAlbumManager();
+        OpenSomeProject();
+        const auto before = Records(open);
+        const std::string excerpt = (c.title.substr(c.title.find('&')) + "</galleryTitle><previewAfterBuild>True").substr(0, 40);
+        EXPECT_EQ(LoadError(project(c.title)), c.reason + ", line 2 of \"" + fileName + "\": " + excerpt) << c.title;
+        EXPECT_EQ(Records(open), before) << c.title;
+        EXPECT_EQ(settings.GalleryTitle, "open title") << c.title;
+    }
+}
