@@ -315,6 +315,26 @@ void CheckCharacterReferences(const std::string& text, const std::string& place)
     }
 }
 
+// pugixml writes a carriage return in an attribute value as a reference but
+// in element text as it is, where every reader turns it into a line feed.
+// The program writes no CDATA sections, comments or processing instructions
+// and the reader keeps none with a carriage return in it, so every raw one
+// in the output is element text, and written as "&#13;" it reads back.
+std::string WithCarriageReturnsAsReferences(const std::string& text)
+{
+    if (text.find('\r') == std::string::npos)
+        return text;
+    std::string out;
+    out.reserve(text.size() + 64);
+    for (const char c : text) {
+        if (c == '\r')
+            out += "&#13;";
+        else
+            out += c;
+    }
+    return out;
+}
+
 // Moves an offset that points at a tag's name back to its "<" or "</", so
 // the excerpt shows the markup as it stands in the file.
 size_t MarkupStart(const std::string& text, size_t offset)
@@ -432,7 +452,7 @@ std::string TXmlDocument::SaveToText() const
 {
     std::ostringstream stream;
     doc_.save(stream, "  ", pugi::format_indent, pugi::encoding_utf8);
-    std::string text = stream.str();
+    std::string text = WithCarriageReturnsAsReferences(stream.str());
     CheckUtf8(text, "");
     return text;
 }

@@ -10,6 +10,9 @@
 // Writing: the declaration <?xml version="1.0" encoding="UTF-8"?>, no
 // byte-order mark, one element per line, two spaces per level, attributes in
 // the order they were appended, markup characters escaped (pugixml does this).
+// Characters a reader would normalise are written as references: a carriage
+// return as "&#13;", and in attribute values also tab and line feed ("&#09;",
+// "&#10;"), so every element text and attribute value reads back exactly.
 //
 // Reading: UTF-8 (a byte-order mark is skipped) or UTF-16 with a byte-order
 // mark; whitespace-only text between elements is dropped, but the only text of

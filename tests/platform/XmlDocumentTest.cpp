@@ -296,3 +296,36 @@ TEST(XmlDocument, ReadsReferencesToEveryOtherCharacter)
     EXPECT_STREQ(document.Root().child_value("a"), "\xEF\xBF\xBD\xF4\x8F\xBF\xBF" "A");
     EXPECT_STREQ(document.Root().child_value("b"), "&#0;&#xD800;");
 }
+
+// A reader normalises a raw carriage return in text and a raw tab, line feed
+// or carriage return in an attribute; written as references they come back.
+TEST(XmlDocument, EveryTextReadsBackAsItWasWritten)
+{
+    const std::string texts[] = {"A\rB", "A\r\nB\n", "\r", "\tA\n\n B\t", "x\x01y\x1Fz", " lead and trail "};
+    for (const std::string& text : texts) {
+        TXmlDocument document;
+        pugi::xml_node root = document.New("r");
+        root.append_attribute("t") = text.c_str();
+        root.append_child("e").text().set(text.c_str());
+        const std::string bytes = document.SaveToText();
+        EXPECT_EQ(bytes.find('\r'), std::string::npos) << bytes;
+
+        TXmlDocument loaded;
+        loaded.LoadFromText(bytes);
+        EXPECT_EQ(loaded.Root().attribute("t").value(), text) << bytes;
+        EXPECT_EQ(loaded.Root().child_value("e"), text) << bytes;
+    }
+}
+
+TEST(XmlDocument, WritesACarriageReturnInElementTextAsAReference)
+{
+    TXmlDocument document;
+    pugi::xml_node root = document.New("r");
+    root.append_attribute("t") = "1\r2\t3\n4";
+    root.append_child("e").text().set("1\r2\t3\n4");
+    EXPECT_EQ(document.SaveToText(),
+              "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+              "<r t=\"1&#13;2&#09;3&#10;4\">\n"
+              "  <e>1&#13;2\t3\n4</e>\n"
+              "</r>\n");
+}

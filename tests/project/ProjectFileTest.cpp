@@ -265,3 +265,29 @@ TEST_F(ProjectFile, ReferencesToWhatIsNoCharacterAreRefusedAtLoad)
         EXPECT_EQ(settings.GalleryTitle, "open title") << c.title;
     }
 }
+
+TEST_F(ProjectFile, ControlCharactersInEveryTextRoundTripExactly)
+{
+    const std::string text = "A\rB\r\nC\tD\nE\x01";
+    TAlbumManager albums;
+    TAlbumInfo* album = albums.FindAlbumById(albums.AddAlbum());
+    album->Title = text;
+    album->Description = text;
+    TPhotoInfo* photo = albums.FindPhotoById(albums.AddPhoto(album->Id, "/photos/" + text + ".jpg"));
+    photo->Title = text;
+
+    SaveProjectFile(fileName, albums, {text, "/out/" + text, false});
+    TAlbumManager loaded;
+    LoadProjectFile(fileName, loaded, settings);
+    EXPECT_EQ(Records(loaded), Records(albums));
+    EXPECT_EQ(settings.GalleryTitle, text);
+    EXPECT_EQ(settings.OutputPath, "/out/" + text);
+
+    // A title read from a reference is saved so that it reads back the same.
+    WriteFileString(fileName, "<PictavoBuilder><Project><tabBuild><galleryTitle>A&#13;B</galleryTitle>"
+                              "<previewAfterBuild>False</previewAfterBuild></tabBuild></Project></PictavoBuilder>");
+    LoadProjectFile(fileName, loaded, settings);
+    SaveProjectFile(fileName, loaded, settings);
+    LoadProjectFile(fileName, loaded, settings);
+    EXPECT_EQ(settings.GalleryTitle, "A\rB");
+}
