@@ -1,7 +1,10 @@
 #include "ProjectFile.h"
 
+#include "AppError.h"
 #include "Convert.h"
 #include "XmlDocument.h"
+
+#include <unordered_set>
 
 namespace {
 
@@ -67,13 +70,36 @@ void ForEachElement(pugi::xml_node list, ReadRecord readRecord)
             readRecord(node);
 }
 
-TAlbumManager ReadAlbumsAndPhotos(pugi::xml_node project)
+// Ids stand for records in the model, the window and the gallery: a file
+// that gives two albums or two photos one id cannot be shown, built or saved
+// as it was meant. The program never writes one.
+class TIdSet {
+public:
+    TIdSet(const char* what, const std::string& fileName) : what_(what), fileName_(fileName) {}
+
+    int32_t Add(int32_t id)
+    {
+        if (!ids_.insert(id).second)
+            throw EAppError(FormatMessage("%s id %d appears twice in the project file \"%s\"", what_, id,
+                                          fileName_.c_str()));
+        return id;
+    }
+
+private:
+    const char* what_;
+    const std::string& fileName_;
+    std::unordered_set<int32_t> ids_;
+};
+
+TAlbumManager ReadAlbumsAndPhotos(pugi::xml_node project, const std::string& fileName)
 {
     TAlbumManager loaded;
+    TIdSet albumIds("Album", fileName);
+    TIdSet photoIds("Photo", fileName);
     const pugi::xml_node editAlbums = project.child("tabEditAlbums");
     ForEachElement(editAlbums.child("albums"), [&](pugi::xml_node node) {
         auto album = std::make_unique<TAlbumInfo>();
-        album->Id = IntAttribute(node, "id");
+        album->Id = albumIds.Add(IntAttribute(node, "id"));
         album->Title = node.attribute("title").value();
         album->PhotoCount = IntAttribute(node, "amount");
         album->Description = node.attribute("desc").value();
@@ -81,7 +107,7 @@ TAlbumManager ReadAlbumsAndPhotos(pugi::xml_node project)
     });
     ForEachElement(editAlbums.child("photos"), [&](pugi::xml_node node) {
         auto photo = std::make_unique<TPhotoInfo>();
-        photo->Id = IntAttribute(node, "id");
+        photo->Id = photoIds.Add(IntAttribute(node, "id"));
         photo->Title = node.attribute("title").value();
         photo->FileName = node.attribute("fileName").value();
         photo->AlbumId = IntAttribute(node, "albumId");
@@ -110,5 +136,5 @@ void LoadProjectFile(const std::string& fileName, TAlbumManager& albums, TBuildS
     document.LoadFromFile(fileName);
     const pugi::xml_node project = document.Root().child("Project");
     ReadBuildSettings(project, settings);
-    albums = ReadAlbumsAndPhotos(project);
+    albums = ReadAlbumsAndPhotos(project, fileName);
 }

@@ -291,3 +291,35 @@ TEST_F(ProjectFile, ControlCharactersInEveryTextRoundTripExactly)
     LoadProjectFile(fileName, loaded, settings);
     EXPECT_EQ(settings.GalleryTitle, "A\rB");
 }
+
+// Two records of one id would give the gallery one record's texts twice and
+// lose the other on the next save; the program never writes such a file.
+TEST_F(ProjectFile, ARepeatedIdStopsTheLoadAndLeavesTheOpenModel)
+{
+    const auto project = [](const std::string& records) {
+        return "<PictavoBuilder><Project><tabBuild><galleryTitle>New</galleryTitle>"
+               "<previewAfterBuild>True</previewAfterBuild></tabBuild><tabEditAlbums>" + records +
+               "</tabEditAlbums></Project></PictavoBuilder>";
+    };
+    const std::string twoAlbums = "<albums><Album id='2' amount='1'/><Album id='3' amount='1'/></albums>";
+    const struct {
+        const char* name;
+        std::string records;
+        const char* message;
+    } cases[] = {
+        {"album", "<albums><Album id='3' amount='1'/><Album id='1' amount='0'/><Album id='3' amount='1'/></albums>",
+         "Album id 3 appears twice in the project file \""},
+        {"photo", twoAlbums + "<photos><photo id='7' albumId='2'/><photo id='7' albumId='3'/></photos>",
+         "Photo id 7 appears twice in the project file \""},
+    };
+    for (const auto& c : cases) {
+        open = TAlbumManager();
+        OpenSomeProject();
+        const auto before = Records(open);
+        EXPECT_EQ(LoadError(project(c.records)), c.message + fileName + "\"") << c.name;
+        EXPECT_EQ(Records(open), before) << c.name;
+    }
+    // An album and a photo may share an id: they are counted apart.
+    EXPECT_EQ(LoadError(project(twoAlbums + "<photos><photo id='2' albumId='2'/><photo id='3' albumId='3'/></photos>")),
+              "(loaded)");
+}
