@@ -24,27 +24,25 @@ void AddBuildSettings(pugi::xml_node project, const TBuildSettings& settings)
 void AddAlbums(pugi::xml_node parent, const TAlbumManager& albums)
 {
     pugi::xml_node list = parent.append_child("albums");
-    for (const std::string& id : albums.GetAlbumIds()) {
-        const TAlbumInfo* album = albums.FindAlbumById(StrToInt(id));
+    albums.ForEachAlbum([&](const TAlbumInfo& album) {
         pugi::xml_node node = list.append_child("Album");
-        node.append_attribute("id") = IntToStr(album->Id).c_str();
-        node.append_attribute("title") = album->Title.c_str();
-        node.append_attribute("amount") = IntToStr(album->PhotoCount).c_str();
-        node.append_attribute("desc") = album->Description.c_str();
-    }
+        node.append_attribute("id") = IntToStr(album.Id).c_str();
+        node.append_attribute("title") = album.Title.c_str();
+        node.append_attribute("amount") = IntToStr(album.PhotoCount).c_str();
+        node.append_attribute("desc") = album.Description.c_str();
+    });
 }
 
 void AddPhotos(pugi::xml_node parent, const TAlbumManager& albums)
 {
     pugi::xml_node list = parent.append_child("photos");
-    for (const std::string& id : albums.GetPhotoIds()) {
-        const TPhotoInfo* photo = albums.FindPhotoById(StrToInt(id));
+    albums.ForEachPhoto([&](const TPhotoInfo& photo) {
         pugi::xml_node node = list.append_child("photo");
-        node.append_attribute("id") = IntToStr(photo->Id).c_str();
-        node.append_attribute("title") = photo->Title.c_str();
-        node.append_attribute("fileName") = photo->FileName.c_str();
-        node.append_attribute("albumId") = IntToStr(photo->AlbumId).c_str();
-    }
+        node.append_attribute("id") = IntToStr(photo.Id).c_str();
+        node.append_attribute("title") = photo.Title.c_str();
+        node.append_attribute("fileName") = photo.FileName.c_str();
+        node.append_attribute("albumId") = IntToStr(photo.AlbumId).c_str();
+    });
 }
 
 int32_t IntAttribute(pugi::xml_node node, const char* name)
