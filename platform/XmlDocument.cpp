@@ -245,22 +245,27 @@ void CheckReferenceAt(const std::string& text, size_t offset, const std::string&
         throw ErrorAt(*reason, LineAt(text, offset), place, ExcerptFrom(text, offset));
 }
 
-// The offset after the document type declaration at text[offset]: the ">"
-// outside quotes and outside its internal subset in brackets.
-size_t DoctypeEnd(const std::string& text, size_t offset)
+bool IsTag(const std::string& text, size_t offset)
+{
+    return !StartsAt(text, offset, "<!") && !StartsAt(text, offset, "<?");
+}
+
+// The offset after the ">" that closes the tag or declaration at text[offset]:
+// outside quotes and, in a declaration, outside its internal subset in brackets.
+size_t ClosingBracketEnd(const std::string& text, size_t offset, bool declaration)
 {
     char quote = 0;
     int depth = 0;
-    for (size_t i = offset; i < text.size(); ++i) {
+    for (size_t i = offset + 1; i < text.size(); ++i) {
         const char c = text[i];
         if (quote) {
             if (c == quote)
                 quote = 0;
         } else if (c == '"' || c == '\'') {
             quote = c;
-        } else if (c == '[') {
+        } else if (declaration && c == '[') {
             ++depth;
-        } else if (c == ']') {
+        } else if (declaration && c == ']') {
             --depth;
         } else if (c == '>' && depth <= 0) {
             return i + 1;
@@ -269,31 +274,23 @@ size_t DoctypeEnd(const std::string& text, size_t offset)
     return text.size();
 }
 
-// Checks the references in the attribute values of the tag at text[offset]
-// ("<"); returns the offset after the tag.
-size_t CheckTagAt(const std::string& text, size_t offset, const std::string& place)
+// The offset after the markup that starts at text[offset] ("<"): a comment,
+// CDATA section, processing instruction, declaration or tag.
+size_t MarkupEnd(const std::string& text, size_t offset)
 {
-    char quote = 0;
-    for (size_t i = offset + 1; i < text.size(); ++i) {
-        const char c = text[i];
-        if (quote) {
-            if (c == quote)
-                quote = 0;
-            else
-                CheckReferenceAt(text, i, place);
-        } else if (c == '"' || c == '\'') {
-            quote = c;
-        } else if (c == '>') {
-            return i + 1;
-        }
-    }
-    return text.size();
+    if (StartsAt(text, offset, "<!--"))
+        return PositionAfter(text, offset + 4, "-->");
+    if (StartsAt(text, offset, "<![CDATA["))
+        return PositionAfter(text, offset + 9, "]]>");
+    if (StartsAt(text, offset, "<?"))
+        return PositionAfter(text, offset + 2, "?>");
+    return ClosingBracketEnd(text, offset, StartsAt(text, offset, "<!"));
 }
 
 // The UTF-8 check sees a reference such as "&#xD800;" as plain ASCII, so the
 // characters that references stand for are checked here, wherever pugixml
-// resolves them: in element text and attribute values, not in comments,
-// CDATA sections, processing instructions or the document type declaration.
+// resolves them: in element text and in tags (their attribute values), not in
+// comments, CDATA sections, processing instructions or declarations.
 void CheckCharacterReferences(const std::string& text, const std::string& place)
 {
     size_t i = 0;
@@ -301,36 +298,40 @@ void CheckCharacterReferences(const std::string& text, const std::string& place)
         if (text[i] != '<') {
             CheckReferenceAt(text, i, place);
             ++i;
-        } else if (StartsAt(text, i, "<!--")) {
-            i = PositionAfter(text, i + 4, "-->");
-        } else if (StartsAt(text, i, "<![CDATA[")) {
-            i = PositionAfter(text, i + 9, "]]>");
-        } else if (StartsAt(text, i, "<?")) {
-            i = PositionAfter(text, i + 2, "?>");
-        } else if (StartsAt(text, i, "<!")) {
-            i = DoctypeEnd(text, i);
-        } else {
-            i = CheckTagAt(text, i, place);
+            continue;
         }
+        const size_t end = MarkupEnd(text, i);
+        if (IsTag(text, i))
+            for (size_t k = i; k < end; ++k)
+                CheckReferenceAt(text, k, place);
+        i = end;
     }
 }
 
 // pugixml writes a carriage return in an attribute value as a reference but
-// in element text as it is, where every reader turns it into a line feed.
-// The program writes no CDATA sections, comments or processing instructions
-// and the reader keeps none with a carriage return in it, so every raw one
-// in the output is element text, and written as "&#13;" it reads back.
+// in element text as it is, where every reader turns it into a line feed;
+// written as "&#13;" it reads back. Markup (tags, CDATA sections, comments,
+// processing instructions, a document type read from a file) is copied as
+// it is: a reference means nothing there.
 std::string WithCarriageReturnsAsReferences(const std::string& text)
 {
     if (text.find('\r') == std::string::npos)
         return text;
     std::string out;
     out.reserve(text.size() + 64);
-    for (const char c : text) {
-        if (c == '\r')
-            out += "&#13;";
-        else
-            out += c;
+    size_t i = 0;
+    while (i < text.size()) {
+        if (text[i] == '<') {
+            const size_t end = MarkupEnd(text, i);
+            out.append(text, i, end - i);
+            i = end;
+        } else {
+            if (text[i] == '\r')
+                out += "&#13;";
+            else
+                out += text[i];
+            ++i;
+        }
     }
     return out;
 }

@@ -329,3 +329,18 @@ TEST(XmlDocument, WritesACarriageReturnInElementTextAsAReference)
               "  <e>1&#13;2\t3\n4</e>\n"
               "</r>\n");
 }
+
+// Only element text takes "&#13;": a document type read from a file keeps
+// its line ends, which a reference would make malformed.
+TEST(XmlDocument, ACarriageReturnInMarkupIsWrittenAsItIs)
+{
+    TXmlDocument document;
+    document.LoadFromText("<!DOCTYPE r\r\nSYSTEM \"r.dtd\">\r\n<r a=\"&#13;\">x&#13;y</r>");
+    const std::string bytes = document.SaveToText();
+    EXPECT_EQ(bytes, "<?xml version=\"1.0\"?>\n"
+                     "<!DOCTYPE r\r\nSYSTEM \"r.dtd\">\n"
+                     "<r a=\"&#13;\">x&#13;y</r>\n");
+    TXmlDocument loaded;
+    loaded.LoadFromText(bytes);
+    EXPECT_STREQ(loaded.Root().child_value(), "x\ry");
+}
