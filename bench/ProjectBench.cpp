@@ -1,10 +1,12 @@
-// Saving and loading a project of many photos, at growing sizes.
+// Saving, loading and describing a project of many photos, at growing sizes.
 //
 // A project of N photos in N / 100 albums is saved to (and loaded from) a
-// file in a temporary folder. Both should grow linearly with N: the report's
-// complexity line (BigO, RMS) says how well time / N fits the runs.
+// file in a temporary folder, and its gallery descriptor text is formed. All
+// three should grow linearly with N: the report's complexity line (BigO, RMS)
+// says how well time / N fits the runs.
 
 #include "AlbumManager.h"
+#include "GalleryDescriptor.h"
 #include "ProjectFile.h"
 
 #include <benchmark/benchmark.h>
@@ -67,9 +69,19 @@ void LoadProject(benchmark::State& state)
     state.SetComplexityN(state.range(0));
 }
 
+void DescribeProject(benchmark::State& state)
+{
+    const TAlbumManager albums = ProjectOf(static_cast<int>(state.range(0)));
+    for (auto _ : state)
+        benchmark::DoNotOptimize(GalleryDescriptorText(albums, DefaultThemeInfo()));
+    state.SetComplexityN(state.range(0));
+}
+
 } // namespace
 
 BENCHMARK(SaveProject)->Arg(10000)->Arg(20000)->Arg(50000)->Unit(benchmark::kMillisecond)->Complexity(benchmark::oN);
 BENCHMARK(LoadProject)->Arg(10000)->Arg(20000)->Arg(50000)->Unit(benchmark::kMillisecond)->Complexity(benchmark::oN);
+
+BENCHMARK(DescribeProject)->Arg(10000)->Arg(20000)->Arg(50000)->Unit(benchmark::kMillisecond)->Complexity(benchmark::oN);
 
 BENCHMARK_MAIN();
