@@ -310,9 +310,10 @@ void CheckCharacterReferences(const std::string& text, const std::string& place)
 
 // pugixml writes a carriage return in an attribute value as a reference but
 // in element text as it is, where every reader turns it into a line feed;
-// written as "&#13;" it reads back. Markup (tags, CDATA sections, comments,
-// processing instructions, a document type read from a file) is copied as
-// it is: a reference means nothing there.
+// written as "&#13;" it reads back. Markup is copied as it is: in tags
+// pugixml has escaped the attribute values already, and in CDATA sections,
+// comments, processing instructions and a document type read from a file a
+// reference means nothing.
 std::string WithCarriageReturnsAsReferences(const std::string& text)
 {
     if (text.find('\r') == std::string::npos)
