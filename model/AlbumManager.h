@@ -4,6 +4,7 @@
 
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 using TStringList = std::vector<std::string>;
@@ -39,6 +40,22 @@ public:
     // The first record with id, or nullptr. The model keeps ownership.
     TAlbumInfo* FindAlbumById(int32_t id) const;
     TPhotoInfo* FindPhotoById(int32_t id) const;
+
+    // Calls visit(const TAlbumInfo&) / visit(const TPhotoInfo&) for every
+    // record in model order: one pass for what writes the whole model, where a
+    // look-up by id per record would grow with the square of its size.
+    template <typename Visit>
+    void ForEachAlbum(Visit visit) const
+    {
+        for (const auto& album : albums_)
+            visit(std::as_const(*album));
+    }
+    template <typename Visit>
+    void ForEachPhoto(Visit visit) const
+    {
+        for (const auto& photo : photos_)
+            visit(std::as_const(*photo));
+    }
 
     TStringList GetAlbumIds() const;
     TStringList GetPhotoIds() const;

@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <cstring>
 #include <memory>
+#include <optional>
 #include <sstream>
 
 namespace {
@@ -174,6 +175,168 @@ std::string ToUtf8(const std::string& bytes, const std::string& place)
     return text;
 }
 
+constexpr char32_t LastCharacter = 0x10FFFF;
+
+bool StartsAt(const std::string& text, size_t offset, const char* prefix)
+{
+    return text.compare(offset, std::strlen(prefix), prefix) == 0;
+}
+
+size_t PositionAfter(const std::string& text, size_t from, const char* end)
+{
+    const size_t found = text.find(end, from);
+    return found == std::string::npos ? text.size() : found + std::strlen(end);
+}
+
+int DigitValue(char c, bool hexadecimal)
+{
+    if (c >= '0' && c <= '9')
+        return c - '0';
+    if (hexadecimal && (c | ' ') >= 'a' && (c | ' ') <= 'f')
+        return (c | ' ') - 'a' + 10;
+    return -1;
+}
+
+// The value of the reference that starts at text[offset] ("&#"), read as
+// pugixml reads it: decimal digits, or hexadecimal ones after a lower-case
+// "x", up to ";". Values above LastCharacter read as LastCharacter + 1, where
+// pugixml would let them wrap around. Nothing when pugixml keeps it as text.
+std::optional<char32_t> ReferenceValue(const std::string& text, size_t offset)
+{
+    size_t i = offset + 2;
+    const bool hexadecimal = i < text.size() && text[i] == 'x';
+    if (hexadecimal)
+        ++i;
+    const size_t firstDigit = i;
+    char32_t value = 0;
+    for (; i < text.size() && text[i] != ';'; ++i) {
+        const int digit = DigitValue(text[i], hexadecimal);
+        if (digit < 0)
+            return std::nullopt;
+        value = std::min<char32_t>(value * (hexadecimal ? 16 : 10) + static_cast<char32_t>(digit), LastCharacter + 1);
+    }
+    if (i == text.size() || i == firstDigit)
+        return std::nullopt;
+    return value;
+}
+
+// Why a character reference is refused, or nothing: a text must stay valid
+// UTF-8 and must not end early at a NUL. Other controls are kept, since the
+// program writes them as references itself and older files hold them.
+std::optional<std::string> InvalidCharacterReason(char32_t value)
+{
+    if (value == 0)
+        return "Text refers to a NUL character";
+    if (value > LastCharacter)
+        return "Text refers to an invalid character (beyond U+10FFFF)";
+    if (value >= 0xD800 && value <= 0xDFFF)
+        return FormatMessage("Text refers to an invalid character (U+%04X)", static_cast<unsigned>(value));
+    return std::nullopt;
+}
+
+void CheckReferenceAt(const std::string& text, size_t offset, const std::string& place)
+{
+    if (!StartsAt(text, offset, "&#"))
+        return;
+    const std::optional<char32_t> value = ReferenceValue(text, offset);
+    if (!value)
+        return;
+    if (const std::optional<std::string> reason = InvalidCharacterReason(*value))
+        throw ErrorAt(*reason, LineAt(text, offset), place, ExcerptFrom(text, offset));
+}
+
+bool IsTag(const std::string& text, size_t offset)
+{
+    return !StartsAt(text, offset, "<!") && !StartsAt(text, offset, "<?");
+}
+
+// The offset after the ">" that closes the tag or declaration at text[offset]:
+// outside quotes and, in a declaration, outside its internal subset in brackets.
+size_t ClosingBracketEnd(const std::string& text, size_t offset, bool declaration)
+{
+    char quote = 0;
+    int depth = 0;
+    for (size_t i = offset + 1; i < text.size(); ++i) {
+        const char c = text[i];
+        if (quote) {
+            if (c == quote)
+                quote = 0;
+        } else if (c == '"' || c == '\'') {
+            quote = c;
+        } else if (declaration && c == '[') {
+            ++depth;
+        } else if (declaration && c == ']') {
+            --depth;
+        } else if (c == '>' && depth <= 0) {
+            return i + 1;
+        }
+    }
+    return text.size();
+}
+
+// The offset after the markup that starts at text[offset] ("<"): a comment,
+// CDATA section, processing instruction, declaration or tag.
+size_t MarkupEnd(const std::string& text, size_t offset)
+{
+    if (StartsAt(text, offset, "<!--"))
+        return PositionAfter(text, offset + 4, "-->");
+    if (StartsAt(text, offset, "<![CDATA["))
+        return PositionAfter(text, offset + 9, "]]>");
+    if (StartsAt(text, offset, "<?"))
+        return PositionAfter(text, offset + 2, "?>");
+    return ClosingBracketEnd(text, offset, StartsAt(text, offset, "<!"));
+}
+
+// The UTF-8 check sees a reference such as "&#xD800;" as plain ASCII, so the
+// characters that references stand for are checked here, wherever pugixml
+// resolves them: in element text and in tags (their attribute values), not in
+// comments, CDATA sections, processing instructions or declarations.
+void CheckCharacterReferences(const std::string& text, const std::string& place)
+{
+    size_t i = 0;
+    while (i < text.size()) {
+        if (text[i] != '<') {
+            CheckReferenceAt(text, i, place);
+            ++i;
+            continue;
+        }
+        const size_t end = MarkupEnd(text, i);
+        if (IsTag(text, i))
+            for (size_t k = i; k < end; ++k)
+                CheckReferenceAt(text, k, place);
+        i = end;
+    }
+}
+
+// pugixml writes a carriage return in an attribute value as a reference but
+// in element text as it is, where every reader turns it into a line feed;
+// written as "&#13;" it reads back. Markup is copied as it is: in tags
+// pugixml has escaped the attribute values already, and in CDATA sections,
+// comments, processing instructions and a document type read from a file a
+// reference means nothing.
+std::string WithCarriageReturnsAsReferences(const std::string& text)
+{
+    if (text.find('\r') == std::string::npos)
+        return text;
+    std::string out;
+    out.reserve(text.size() + 64);
+    size_t i = 0;
+    while (i < text.size()) {
+        if (text[i] == '<') {
+            const size_t end = MarkupEnd(text, i);
+            out.append(text, i, end - i);
+            i = end;
+        } else {
+            if (text[i] == '\r')
+                out += "&#13;";
+            else
+                out += text[i];
+            ++i;
+        }
+    }
+    return out;
+}
+
 // Moves an offset that points at a tag's name back to its "<" or "</", so
 // the excerpt shows the markup as it stands in the file.
 size_t MarkupStart(const std::string& text, size_t offset)
@@ -246,6 +409,7 @@ void TXmlDocument::Parse(const std::string& utf8, const std::string& place)
         }
         CheckNoEntityDeclarations(utf8, place);
         CheckDepth(utf8, place);
+        CheckCharacterReferences(utf8, place);
     } catch (...) {
         doc_.reset();
         throw;
@@ -290,7 +454,7 @@ std::string TXmlDocument::SaveToText() const
 {
     std::ostringstream stream;
     doc_.save(stream, "  ", pugi::format_indent, pugi::encoding_utf8);
-    std::string text = stream.str();
+    std::string text = WithCarriageReturnsAsReferences(stream.str());
     CheckUtf8(text, "");
     return text;
 }

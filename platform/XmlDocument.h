@@ -10,12 +10,18 @@
 // Writing: the declaration <?xml version="1.0" encoding="UTF-8"?>, no
 // byte-order mark, one element per line, two spaces per level, attributes in
 // the order they were appended, markup characters escaped (pugixml does this).
+// Characters a reader would normalise are written as references: a carriage
+// return as "&#13;", and in attribute values also tab and line feed ("&#09;",
+// "&#10;"), so every element text and attribute value reads back exactly.
 //
 // Reading: UTF-8 (a byte-order mark is skipped) or UTF-16 with a byte-order
 // mark; whitespace-only text between elements is dropped, but the only text of
 // an element is kept even when it is blank. The reader refuses, with a message
 // that people can follow to the place in the file:
 //   - text that is not valid UTF-8 or UTF-16, or that holds a NUL character;
+//   - a character reference ("&#...;") to NUL, a surrogate or a value above
+//     U+10FFFF; references to tab, line feed, carriage return and the other
+//     controls are read, since the writer produces them;
 //   - a document type declaration that declares entities (pugixml never
 //     expands them and would leave "&name;" in the texts instead);
 //   - elements nested more than MaxDepth levels;

@@ -1,7 +1,10 @@
 #include "ProjectFile.h"
 
+#include "AppError.h"
 #include "Convert.h"
 #include "XmlDocument.h"
+
+#include <unordered_set>
 
 namespace {
 
@@ -21,27 +24,25 @@ void AddBuildSettings(pugi::xml_node project, const TBuildSettings& settings)
 void AddAlbums(pugi::xml_node parent, const TAlbumManager& albums)
 {
     pugi::xml_node list = parent.append_child("albums");
-    for (const std::string& id : albums.GetAlbumIds()) {
-        const TAlbumInfo* album = albums.FindAlbumById(StrToInt(id));
+    albums.ForEachAlbum([&](const TAlbumInfo& album) {
         pugi::xml_node node = list.append_child("Album");
-        node.append_attribute("id") = IntToStr(album->Id).c_str();
-        node.append_attribute("title") = album->Title.c_str();
-        node.append_attribute("amount") = IntToStr(album->PhotoCount).c_str();
-        node.append_attribute("desc") = album->Description.c_str();
-    }
+        node.append_attribute("id") = IntToStr(album.Id).c_str();
+        node.append_attribute("title") = album.Title.c_str();
+        node.append_attribute("amount") = IntToStr(album.PhotoCount).c_str();
+        node.append_attribute("desc") = album.Description.c_str();
+    });
 }
 
 void AddPhotos(pugi::xml_node parent, const TAlbumManager& albums)
 {
     pugi::xml_node list = parent.append_child("photos");
-    for (const std::string& id : albums.GetPhotoIds()) {
-        const TPhotoInfo* photo = albums.FindPhotoById(StrToInt(id));
+    albums.ForEachPhoto([&](const TPhotoInfo& photo) {
         pugi::xml_node node = list.append_child("photo");
-        node.append_attribute("id") = IntToStr(photo->Id).c_str();
-        node.append_attribute("title") = photo->Title.c_str();
-        node.append_attribute("fileName") = photo->FileName.c_str();
-        node.append_attribute("albumId") = IntToStr(photo->AlbumId).c_str();
-    }
+        node.append_attribute("id") = IntToStr(photo.Id).c_str();
+        node.append_attribute("title") = photo.Title.c_str();
+        node.append_attribute("fileName") = photo.FileName.c_str();
+        node.append_attribute("albumId") = IntToStr(photo.AlbumId).c_str();
+    });
 }
 
 int32_t IntAttribute(pugi::xml_node node, const char* name)
@@ -67,13 +68,36 @@ void ForEachElement(pugi::xml_node list, ReadRecord readRecord)
             readRecord(node);
 }
 
-TAlbumManager ReadAlbumsAndPhotos(pugi::xml_node project)
+// Ids stand for records in the model, the window and the gallery: a file
+// that gives two albums or two photos one id cannot be shown, built or saved
+// as it was meant. The program never writes one.
+class TIdSet {
+public:
+    TIdSet(const char* what, const std::string& fileName) : what_(what), fileName_(fileName) {}
+
+    int32_t Add(int32_t id)
+    {
+        if (!ids_.insert(id).second)
+            throw EAppError(FormatMessage("%s id %d appears twice in the project file \"%s\"", what_, id,
+                                          fileName_.c_str()));
+        return id;
+    }
+
+private:
+    const char* what_;
+    const std::string& fileName_;
+    std::unordered_set<int32_t> ids_;
+};
+
+TAlbumManager ReadAlbumsAndPhotos(pugi::xml_node project, const std::string& fileName)
 {
     TAlbumManager loaded;
+    TIdSet albumIds("Album", fileName);
+    TIdSet photoIds("Photo", fileName);
     const pugi::xml_node editAlbums = project.child("tabEditAlbums");
     ForEachElement(editAlbums.child("albums"), [&](pugi::xml_node node) {
         auto album = std::make_unique<TAlbumInfo>();
-        album->Id = IntAttribute(node, "id");
+        album->Id = albumIds.Add(IntAttribute(node, "id"));
         album->Title = node.attribute("title").value();
         album->PhotoCount = IntAttribute(node, "amount");
         album->Description = node.attribute("desc").value();
@@ -81,7 +105,7 @@ TAlbumManager ReadAlbumsAndPhotos(pugi::xml_node project)
     });
     ForEachElement(editAlbums.child("photos"), [&](pugi::xml_node node) {
         auto photo = std::make_unique<TPhotoInfo>();
-        photo->Id = IntAttribute(node, "id");
+        photo->Id = photoIds.Add(IntAttribute(node, "id"));
         photo->Title = node.attribute("title").value();
         photo->FileName = node.attribute("fileName").value();
         photo->AlbumId = IntAttribute(node, "albumId");
@@ -110,5 +134,5 @@ void LoadProjectFile(const std::string& fileName, TAlbumManager& albums, TBuildS
     document.LoadFromFile(fileName);
     const pugi::xml_node project = document.Root().child("Project");
     ReadBuildSettings(project, settings);
-    albums = ReadAlbumsAndPhotos(project);
+    albums = ReadAlbumsAndPhotos(project, fileName);
 }

@@ -27,5 +27,7 @@ void SaveProjectFile(const std::string& fileName, const TAlbumManager& albums, c
 //     previewAfterBuild is not "True" or "False" in any case (numbers are not
 //     accepted); the title and the output path are already set;
 //   - "'%s' is not a valid integer value" for an id, amount or albumId that is
-//     missing, empty, not decimal or outside 32 bits; all settings are set.
+//     missing, empty, not decimal or outside 32 bits; all settings are set;
+//   - "Album id %d appears twice in the project file "%s"" (or "Photo id")
+//     when two albums, or two photos, carry one id; all settings are set.
 void LoadProjectFile(const std::string& fileName, TAlbumManager& albums, TBuildSettings& settings);

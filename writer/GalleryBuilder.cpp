@@ -11,6 +11,7 @@
 #include <cstring>
 #include <filesystem>
 #include <memory>
+#include <string>
 #include <system_error>
 
 namespace {
@@ -19,6 +20,26 @@ constexpr const char* StageWidth = "800";
 constexpr const char* StageHeight = "600";
 constexpr const char* ImagesFolder = "images/";
 constexpr const char* BackgroundName = "images/background.jpg";
+
+// A file name holds at most 255 bytes on the file systems a gallery goes to;
+// the title is followed by ".html", the longest of its suffixes.
+constexpr size_t MaxFileNameBytes = 255;
+constexpr size_t MaxTitleBytes = MaxFileNameBytes - std::char_traits<char>::length(".html");
+
+// The title names the build folder, the page and the player, so it must be
+// one name the file system takes; refused before anything is written.
+void CheckGalleryTitle(const std::string& title)
+{
+    if (title.find('\0') != std::string::npos)
+        throw EAppError("The gallery title cannot be a folder name: it contains a NUL character");
+    if (title.find('/') != std::string::npos)
+        throw EAppError(FormatMessage("The gallery title \"%s\" cannot be a folder name: it contains \"/\"", title.c_str()));
+    if (title == "." || title == "..")
+        throw EAppError(FormatMessage("The gallery title \"%s\" cannot be a folder name", title.c_str()));
+    if (title.size() > MaxTitleBytes)
+        throw EAppError(FormatMessage("The gallery title is too long for a file name: %zu bytes, at most %zu", title.size(),
+                                      MaxTitleBytes));
+}
 
 bool EndsWithSeparator(const std::string& path)
 {
@@ -155,6 +176,7 @@ std::optional<std::string> PrepareBuildFolder(const TBuildRequest& request, TBui
         interaction.ReportRefusal(NoPhotosMessage);
         return std::nullopt;
     }
+    CheckGalleryTitle(request.GalleryTitle);
     return BuildFolderFor(request.OutputPath, request.GalleryTitle, request.ApplicationFolder);
 }
 

@@ -43,7 +43,10 @@ std::string BuildFolderFor(const std::string& outputPath, const std::string& tit
                            const std::string& applicationFolder);
 
 // The build folder of request, or nothing after reporting NoPhotosMessage
-// when the selected album holds no photo.
+// when the selected album holds no photo. Throws EAppError, before anything
+// is written, for a gallery title that cannot name the folder, page and
+// player: one with "/" or NUL, "." or "..", or longer than 250 bytes
+// (255 with ".html").
 std::optional<std::string> PrepareBuildFolder(const TBuildRequest& request, TBuildInteraction& interaction);
 
 // Copies playerTemplate to buildFolder + buildTitle + ".swf" and

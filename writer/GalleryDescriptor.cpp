@@ -7,6 +7,8 @@
 
 #include <QString>
 
+#include <unordered_map>
+
 namespace {
 
 // "images/" + k + suffix: the picture files are numbered by export position.
@@ -15,45 +17,44 @@ std::string ImagePath(const std::string& position, const char* suffix)
     return "images/" + position + suffix;
 }
 
-// Position of the album's first photo as text; empty when it has none.
-std::string FirstPhotoPosition(const TAlbumManager& albums, int32_t albumId, int photoCount)
+// The position of each album's first photo, by album id, from one pass over the photos.
+std::unordered_map<int32_t, std::string> FirstPhotoPositions(const TAlbumManager& albums)
 {
-    for (int k = 0; k < photoCount; ++k)
-        if (albums.GetPhotoAlbumId(k) == albumId)
-            return IntToStr(k);
-    return "";
+    std::unordered_map<int32_t, std::string> first;
+    int64_t position = 0;
+    albums.ForEachPhoto([&](const TPhotoInfo& photo) { first.try_emplace(photo.AlbumId, IntToStr(position++)); });
+    return first;
 }
 
 void AddImages(pugi::xml_node gallery, const TAlbumManager& albums)
 {
     pugi::xml_node images = gallery.append_child("images");
-    const TStringList photoIds = albums.GetPhotoIds();
-    for (size_t k = 0; k < photoIds.size(); ++k) {
-        const TPhotoInfo* photo = albums.FindPhotoById(StrToInt(photoIds[k]));
-        const std::string position = IntToStr(static_cast<int64_t>(k));
+    int64_t k = 0;
+    albums.ForEachPhoto([&](const TPhotoInfo& photo) {
+        const std::string position = IntToStr(k++);
         pugi::xml_node pic = images.append_child("pic");
         pugi::xml_node image = pic.append_child("image");
         image.append_attribute("url") = ImagePath(position, ".jpg").c_str();
-        image.append_attribute("albumId") = IntToStr(albums.GetPhotoAlbumId(static_cast<int>(k))).c_str();
+        image.append_attribute("albumId") = IntToStr(photo.AlbumId).c_str();
         pic.append_child("thumbImage").append_attribute("url") = ImagePath(position, "_s.jpg").c_str();
-        pic.append_child("caption").append_attribute("content") = photo->Title.c_str();
-    }
+        pic.append_child("caption").append_attribute("content") = photo.Title.c_str();
+    });
 }
 
 void AddAlbums(pugi::xml_node gallery, const TAlbumManager& albums)
 {
     pugi::xml_node list = gallery.append_child("Albums");
-    const int photoCount = static_cast<int>(albums.GetPhotoIds().size());
-    for (const std::string& id : albums.GetAlbumIds()) {
-        const TAlbumInfo* album = albums.FindAlbumById(StrToInt(id));
+    const std::unordered_map<int32_t, std::string> firstPositions = FirstPhotoPositions(albums);
+    albums.ForEachAlbum([&](const TAlbumInfo& album) {
+        const auto first = firstPositions.find(album.Id);
         pugi::xml_node node = list.append_child("Album");
-        node.append_attribute("id") = id.c_str();
+        node.append_attribute("id") = IntToStr(album.Id).c_str();
         node.append_attribute("thumbImage") =
-            ImagePath(FirstPhotoPosition(albums, album->Id, photoCount), "_s.jpg").c_str();
+            ImagePath(first == firstPositions.end() ? "" : first->second, "_s.jpg").c_str();
         node.append_attribute("backgroundMusic") = "loop.mp3";
-        node.append_attribute("title") = album->Title.c_str();
-        node.append_attribute("desc") = album->Description.c_str();
-    }
+        node.append_attribute("title") = album.Title.c_str();
+        node.append_attribute("desc") = album.Description.c_str();
+    });
 }
 
 void AddTheme(pugi::xml_node gallery, const TThemeInfo& theme)

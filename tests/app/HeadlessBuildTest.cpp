@@ -182,4 +182,39 @@ TEST_F(HeadlessBuild, OpenHandsTheBuiltPageToTheDesktopOpener)
     EXPECT_EQ(WaitForLines(opened, std::chrono::seconds(30)), Root() + "out/Trip/Trip.html\n");
 }
 
+// Projects that once built a wrong gallery, or failed only after exporting
+// every photo, now stop with exit status 1 before anything is written.
+TEST_F(HeadlessBuild, AProjectThatWouldBuildAWrongGalleryStopsBeforeWritingAnything)
+{
+    EncodeJpegFile(TBitmap(90, 60), Root() + "photo.jpg");
+    const std::string project = Root() + "project.pvj";
+    const std::string onePhoto = "<photo id='1' title='one' fileName='photo.jpg' albumId='1'/>";
+    const struct {
+        const char* name;
+        std::string title;
+        std::string photos;
+        std::string options;
+        std::string message;
+    } cases[] = {
+        {"title with a slash", "Trip", onePhoto, " --title 'Tom & Jerry 1/2'",
+         "The gallery title \"Tom & Jerry 1/2\" cannot be a folder name: it contains \"/\""},
+        {"surrogate reference", "A&#xD800;B", onePhoto, "", "Text refers to an invalid character (U+D800)"},
+        {"NUL reference", "A&#0;B", onePhoto, "", "Text refers to a NUL character"},
+        {"repeated photo id", "Trip", onePhoto + onePhoto, "", "Photo id 1 appears twice in the project file"},
+    };
+    for (const auto& c : cases) {
+        fs::remove_all(Root() + "out");
+        WriteFileString(project, "<PictavoBuilder><Project><tabBuild><galleryTitle>" + c.title +
+                                     "</galleryTitle><outputPath>" + Root() +
+                                     "out</outputPath><previewAfterBuild>False</previewAfterBuild></tabBuild>"
+                                     "<tabEditAlbums><albums><Album id='1' title='A' amount='2' desc=''/></albums>"
+                                     "<photos>" + c.photos + "</photos></tabEditAlbums></Project></PictavoBuilder>");
+        const TRun run = Pictavo("build " + Quoted(project) + c.options);
+        EXPECT_EQ(run.status, 1) << c.name;
+        EXPECT_THAT(run.err, HasSubstr(c.message)) << c.name;
+        EXPECT_THAT(run.out, IsEmpty()) << c.name;
+        EXPECT_FALSE(fs::exists(Root() + "out")) << c.name;
+    }
+}
+
 } // namespace

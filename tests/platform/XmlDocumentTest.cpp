@@ -257,3 +257,90 @@ TEST(XmlDocument, SaveToFileInAMissingFolderSaysWhichFile)
         EXPECT_THAT(error.what(), StartsWith("Cannot create file \"" + fileName + "\". "));
     }
 }
+
+// A reference stands for a character after the UTF-8 check has run, so the
+// reader checks what it resolves to; a reference pugixml would wrap around
+// 32 bits or write as a string's end must not slip through either.
+TEST(XmlDocument, RefusesReferencesToWhatIsNoCharacter)
+{
+    const struct {
+        const char* name;
+        std::string bytes;
+        std::string message;
+    } cases[] = {
+        {"surrogate in element text", "<r>\n<t>A&#xD800;B</t></r>",
+         "Text refers to an invalid character (U+D800), line 2: &#xD800;B</t></r>"},
+        {"surrogate in an attribute, decimal", "<r t=\"A&#57343;B\"/>",
+         "Text refers to an invalid character (U+DFFF), line 1: &#57343;B\"/>"},
+        {"beyond U+10FFFF", "<r>&#x110000;</r>", "Text refers to an invalid character (beyond U+10FFFF), line 1: &#x110000;</r>"},
+        {"wraps around 32 bits to 'A'", "<r>&#4294967361;</r>",
+         "Text refers to an invalid character (beyond U+10FFFF), line 1: &#4294967361;</r>"},
+        {"NUL", "<r>A&#0;B</r>", "Text refers to a NUL character, line 1: &#0;B</r>"},
+        {"NUL in hexadecimal with leading zeros", "<r t='&#x0000;'/>", "Text refers to a NUL character, line 1: &#x0000;'/>"},
+        {"after a comment and a CDATA section", "<r><!-- &#0; --><![CDATA[&#0;]]>\n<a t=\"&#1;\" u='&#xDBFF;'/></r>",
+         "Text refers to an invalid character (U+DBFF), line 2: &#xDBFF;'/></r>"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(LoadError(c.bytes), c.message) << c.name;
+}
+
+// Tab, line feed, carriage return and the other controls are what the program
+// itself writes as references (and what older files hold); the reader keeps
+// them, as it keeps what comments and CDATA sections spell like a reference.
+TEST(XmlDocument, ReadsReferencesToEveryOtherCharacter)
+{
+    TXmlDocument document;
+    document.LoadFromText("<r t=\"&#9;&#10;&#13;&#x1;&#x7F;\"><a>&#xFFFD;&#x10FFFF;&#65;</a>"
+                          "<!-- &#0; --><b><![CDATA[&#0;&#xD800;]]></b></r>");
+    EXPECT_EQ(std::string(document.Root().attribute("t").value()), "\t\n\r\x01\x7F");
+    EXPECT_STREQ(document.Root().child_value("a"), "\xEF\xBF\xBD\xF4\x8F\xBF\xBF" "A");
+    EXPECT_STREQ(document.Root().child_value("b"), "&#0;&#xD800;");
+}
+
+// A reader normalises a raw carriage return in text and a raw tab, line feed
+// or carriage return in an attribute; written as references they come back.
+TEST(XmlDocument, EveryTextReadsBackAsItWasWritten)
+{
+    const std::string texts[] = {"A\rB", "A\r\nB\n", "\r", "\tA\n\n B\t", "x\x01y\x1Fz", " lead and trail "};
+    for (const std::string& text : texts) {
+        TXmlDocument document;
+        pugi::xml_node root = document.New("r");
+        root.append_attribute("t") = text.c_str();
+        root.append_child("e").text().set(text.c_str());
+        const std::string bytes = document.SaveToText();
+        EXPECT_EQ(bytes.find('\r'), std::string::npos) << bytes;
+
+        TXmlDocument loaded;
+        loaded.LoadFromText(bytes);
+        EXPECT_EQ(loaded.Root().attribute("t").value(), text) << bytes;
+        EXPECT_EQ(loaded.Root().child_value("e"), text) << bytes;
+    }
+}
+
+TEST(XmlDocument, WritesACarriageReturnInElementTextAsAReference)
+{
+    TXmlDocument document;
+    pugi::xml_node root = document.New("r");
+    root.append_attribute("t") = "1\r2\t3\n4";
+    root.append_child("e").text().set("1\r2\t3\n4");
+    EXPECT_EQ(document.SaveToText(),
+              "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+              "<r t=\"1&#13;2&#09;3&#10;4\">\n"
+              "  <e>1&#13;2\t3\n4</e>\n"
+              "</r>\n");
+}
+
+// Only element text takes "&#13;": a document type read from a file keeps
+// its line ends, which a reference would make malformed.
+TEST(XmlDocument, ACarriageReturnInMarkupIsWrittenAsItIs)
+{
+    TXmlDocument document;
+    document.LoadFromText("<!DOCTYPE r\r\nSYSTEM \"r.dtd\">\r\n<r a=\"&#13;\">x&#13;y</r>");
+    const std::string bytes = document.SaveToText();
+    EXPECT_EQ(bytes, "<?xml version=\"1.0\"?>\n"
+                     "<!DOCTYPE r\r\nSYSTEM \"r.dtd\">\n"
+                     "<r a=\"&#13;\">x&#13;y</r>\n");
+    TXmlDocument loaded;
+    loaded.LoadFromText(bytes);
+    EXPECT_STREQ(loaded.Root().child_value(), "x\ry");
+}

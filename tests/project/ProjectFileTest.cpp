@@ -240,3 +240,86 @@ TEST_F(ProjectFile, FailedSaveKeepsTheOldFile)
     }
     EXPECT_EQ(ReadFileString(fileName), old);
 }
+
+TEST_F(ProjectFile, ReferencesToWhatIsNoCharacterAreRefusedAtLoad)
+{
+    const auto project = [](const std::string& title) {
+        return "<PictavoBuilder><Project><tabBuild>\n<galleryTitle>" + title +
+               "</galleryTitle><previewAfterBuild>True</previewAfterBuild></tabBuild></Project></PictavoBuilder>";
+    };
+    const struct {
+        std::string title;
+        std::string reason;
+    } cases[] = {
+        {"A&#xD800;B", "Text refers to an invalid character (U+D800)"},
+        {"&#x110000;", "Text refers to an invalid character (beyond U+10FFFF)"},
+        {"A&#0;B", "Text refers to a NUL character"},
+    };
+    for (const auto& c : cases) {
+        open = TAlbumManager();
+        OpenSomeProject();
+        const auto before = Records(open);
+        const std::string excerpt = (c.title.substr(c.title.find('&')) + "</galleryTitle><previewAfterBuild>True").substr(0, 40);
+        EXPECT_EQ(LoadError(project(c.title)), c.reason + ", line 2 of \"" + fileName + "\": " + excerpt) << c.title;
+        EXPECT_EQ(Records(open), before) << c.title;
+        EXPECT_EQ(settings.GalleryTitle, "open title") << c.title;
+    }
+}
+
+TEST_F(ProjectFile, ControlCharactersInEveryTextRoundTripExactly)
+{
+    const std::string text = "A\rB\r\nC\tD\nE\x01";
+    TAlbumManager albums;
+    TAlbumInfo* album = albums.FindAlbumById(albums.AddAlbum());
+    album->Title = text;
+    album->Description = text;
+    TPhotoInfo* photo = albums.FindPhotoById(albums.AddPhoto(album->Id, "/photos/" + text + ".jpg"));
+    photo->Title = text;
+
+    SaveProjectFile(fileName, albums, {text, "/out/" + text, false});
+    TAlbumManager loaded;
+    LoadProjectFile(fileName, loaded, settings);
+    EXPECT_EQ(Records(loaded), Records(albums));
+    EXPECT_EQ(settings.GalleryTitle, text);
+    EXPECT_EQ(settings.OutputPath, "/out/" + text);
+
+    // A title read from a reference is saved so that it reads back the same.
+    WriteFileString(fileName, "<PictavoBuilder><Project><tabBuild><galleryTitle>A&#13;B</galleryTitle>"
+                              "<previewAfterBuild>False</previewAfterBuild></tabBuild></Project></PictavoBuilder>");
+    LoadProjectFile(fileName, loaded, settings);
+    SaveProjectFile(fileName, loaded, settings);
+    LoadProjectFile(fileName, loaded, settings);
+    EXPECT_EQ(settings.GalleryTitle, "A\rB");
+}
+
+// Two records of one id would give the gallery one record's texts twice and
+// lose the other on the next save; the program never writes such a file.
+TEST_F(ProjectFile, ARepeatedIdStopsTheLoadAndLeavesTheOpenModel)
+{
+    const auto project = [](const std::string& records) {
+        return "<PictavoBuilder><Project><tabBuild><galleryTitle>New</galleryTitle>"
+               "<previewAfterBuild>True</previewAfterBuild></tabBuild><tabEditAlbums>" + records +
+               "</tabEditAlbums></Project></PictavoBuilder>";
+    };
+    const std::string twoAlbums = "<albums><Album id='2' amount='1'/><Album id='3' amount='1'/></albums>";
+    const struct {
+        const char* name;
+        std::string records;
+        const char* message;
+    } cases[] = {
+        {"album", "<albums><Album id='3' amount='1'/><Album id='1' amount='0'/><Album id='3' amount='1'/></albums>",
+         "Album id 3 appears twice in the project file \""},
+        {"photo", twoAlbums + "<photos><photo id='7' albumId='2'/><photo id='7' albumId='3'/></photos>",
+         "Photo id 7 appears twice in the project file \""},
+    };
+    for (const auto& c : cases) {
+        open = TAlbumManager();
+        OpenSomeProject();
+        const auto before = Records(open);
+        EXPECT_EQ(LoadError(project(c.records)), c.message + fileName + "\"") << c.name;
+        EXPECT_EQ(Records(open), before) << c.name;
+    }
+    // An album and a photo may share an id: they are counted apart.
+    EXPECT_EQ(LoadError(project(twoAlbums + "<photos><photo id='2' albumId='2'/><photo id='3' albumId='3'/></photos>")),
+              "(loaded)");
+}

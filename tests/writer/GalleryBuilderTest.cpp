@@ -330,3 +330,51 @@ TEST_F(GalleryBuilderTest, ASourceThatCannotBeReadStopsTheBuild)
 }
 
 } // namespace
+
+namespace {
+
+std::string Repeated(const std::string& text, int times)
+{
+    std::string repeated;
+    for (int i = 0; i < times; ++i)
+        repeated += text;
+    return repeated;
+}
+
+} // namespace
+
+// The title names the build folder, the page and the player; a title that no
+// file system takes as a name is refused before any folder or file exists,
+// instead of after every photo was exported.
+TEST_F(GalleryBuilderTest, ATitleThatCannotNameAFileIsRefusedBeforeAnythingIsWritten)
+{
+    const struct {
+        std::string title;
+        std::string message;
+    } cases[] = {
+        {"Tom & Jerry 1/2", "The gallery title \"Tom & Jerry 1/2\" cannot be a folder name: it contains \"/\""},
+        {"/", "The gallery title \"/\" cannot be a folder name: it contains \"/\""},
+        {std::string("Trip\0x", 6), "The gallery title cannot be a folder name: it contains a NUL character"},
+        {".", "The gallery title \".\" cannot be a folder name"},
+        {"..", "The gallery title \"..\" cannot be a folder name"},
+        {std::string(251, 'x'), "The gallery title is too long for a file name: 251 bytes, at most 250"},
+        {Repeated("\xC3\xA9", 126), "The gallery title is too long for a file name: 252 bytes, at most 250"},
+    };
+    for (const auto& c : cases) {
+        request.GalleryTitle = c.title;
+        interaction.events.clear();
+        EXPECT_EQ(ErrorOf([&] { Build(); }), c.message);
+        EXPECT_THAT(interaction.events, ::testing::IsEmpty()) << c.message;
+        EXPECT_FALSE(fs::exists(Output())) << c.message;
+    }
+}
+
+// 250 bytes leave room for ".html" within the 255 bytes a name may have.
+TEST_F(GalleryBuilderTest, TheLongestTitleThatFitsBuilds)
+{
+    request.GalleryTitle = Repeated("\xC3\xA9", 125);
+    const TBuildResult result = Build();
+    EXPECT_EQ(result.Outcome, TBuildOutcome::Built);
+    EXPECT_TRUE(fs::exists(result.PageFile));
+    EXPECT_TRUE(fs::exists(result.BuildFolder + request.GalleryTitle + ".swf"));
+}

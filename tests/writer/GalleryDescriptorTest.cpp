@@ -194,3 +194,19 @@ TEST_F(GalleryDescriptor, UnwritableScriptFileStopsWithItsName)
         EXPECT_THAT(error.what(), StartsWith("Cannot create file \"" + buildFolder + "images.xml.js\". "));
     }
 }
+
+// The descriptor goes through the project file's serialiser: carriage
+// returns, tabs and line feeds in captions and album texts reach the page as
+// they were typed, not as a reader's normalised blanks.
+TEST_F(GalleryDescriptor, ControlCharactersComeBackUnchanged)
+{
+    const std::string text = "A\rB\r\nC\tD\nE";
+    TAlbumManager albums;
+    SetAlbum(albums, albums.AddAlbum(), text, text);
+    albums.FindPhotoById(albums.AddPhoto(1, "x.jpg"))->Title = text;
+
+    const pugi::xml_node gallery = ReadBack(albums);
+    EXPECT_EQ(gallery.child("images").child("pic").child("caption").attribute("content").value(), text);
+    EXPECT_EQ(gallery.child("Albums").child("Album").attribute("title").value(), text);
+    EXPECT_EQ(gallery.child("Albums").child("Album").attribute("desc").value(), text);
+}
