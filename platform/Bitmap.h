@@ -17,6 +17,10 @@ inline constexpr uint32_t MaxPictureSide = 65535;
 // above, and "Bitmap image is not valid" when a side is 0.
 void CheckPictureSize(uint64_t width, uint64_t height);
 
+// Throws EAppError "Not enough memory to decode the picture (W x H pixels)":
+// an allocation for a picture of that size failed.
+[[noreturn]] void ThrowNotEnoughMemory(uint64_t width, uint64_t height);
+
 // A 24-bit picture: three bytes per pixel in the order red, green, blue,
 // rows from the top, each row padded to a multiple of 4 bytes.
 class TBitmap {
@@ -31,7 +35,8 @@ public:
     std::size_t Stride() const { return FStride; }
     bool Empty() const { return FWidth == 0 || FHeight == 0; }
 
-    // Replaces the size; the contents become black.
+    // Replaces the size; the contents become black. When the pixels cannot be
+    // allocated, the picture is left empty and ThrowNotEnoughMemory's error thrown.
     void SetSize(int width, int height);
 
     // First byte of row y (0 is the top row); y must lie inside the picture.

@@ -9,6 +9,7 @@
 #include <cstdio>
 #include <cstring>
 #include <memory>
+#include <new>
 #include <vector>
 
 // Our own reader rather than Qt's BMP plugin: on the BMP Suite, Qt's shows
@@ -233,49 +234,96 @@ void DecodeRow(const TBmpHeader& header, const uint8_t* data, uint8_t* rgb)
     }
 }
 
-void DecodeUncompressed(FILE* file, uint64_t fileSize, const TBmpHeader& header, TBitmap& bitmap)
+// Rows are read in blocks of about this many bytes (at least one row), so
+// that a bottom-up file is read backwards in a few large reads.
+constexpr uint64_t BlockBytes = 1 << 20;
+
+void DecodeUncompressed(FILE* file, uint64_t fileSize, const TBmpHeader& header, TRowSink& sink)
 {
     const uint64_t rowSize = (static_cast<uint64_t>(header.width) * header.bitCount + 31) / 32 * 4;
     if (header.pixelOffset + rowSize * static_cast<uint64_t>(header.height) > fileSize)
         Invalid();
-    bitmap.SetSize(header.width, header.height);
-    std::vector<uint8_t> row(rowSize);
-    if (std::fseek(file, static_cast<long>(header.pixelOffset), SEEK_SET) != 0)
-        Invalid();
-    for (int i = 0; i < header.height; ++i) {
-        if (std::fread(row.data(), 1, row.size(), file) != row.size())
-            Invalid();
-        DecodeRow(header, row.data(), bitmap.Row(header.topDown ? i : header.height - 1 - i));
+    const int blockRows = static_cast<int>(std::clamp<uint64_t>(BlockBytes / rowSize, 1, static_cast<uint64_t>(header.height)));
+    std::vector<uint8_t> block(static_cast<std::size_t>(rowSize) * static_cast<std::size_t>(blockRows));
+    std::vector<uint8_t> rgb(static_cast<std::size_t>(header.width) * 3);
+    sink.Start(header.width, header.height);
+    for (int top = 0; top < header.height; top += blockRows) {
+        const int rows = std::min(blockRows, header.height - top);
+        const int firstStored = header.topDown ? top : header.height - top - rows;
+        ReadAt(file, header.pixelOffset + rowSize * static_cast<uint64_t>(firstStored), block.data(), rowSize * static_cast<uint64_t>(rows));
+        for (int i = 0; i < rows; ++i) {
+            const int stored = header.topDown ? i : rows - 1 - i;
+            DecodeRow(header, block.data() + rowSize * static_cast<uint64_t>(stored), rgb.data());
+            sink.Row(rgb.data());
+        }
     }
 }
 
-// Walks RLE4 or RLE8 data. Rows count from the bottom; pixels that fall
-// outside the picture are dropped. Data that ends before the end-of-bitmap
-// mark is a truncated file.
+// Where the RLE instructions of one row begin: the data position and the x
+// the row starts at (a delta move may enter a row part of the way along).
+struct TRowStart {
+    std::size_t pos = SIZE_MAX; // SIZE_MAX: no instruction reaches the row, which stays black
+    int x = 0;
+};
+
+// Walks RLE4 or RLE8 data. Rows count from the bottom and only go up, x only
+// goes right within a row, so each row's pixels come from one unbroken stretch
+// of instructions. Pixels that fall outside the picture are dropped. Data that
+// ends before the end-of-bitmap mark is a truncated file.
 class TRleDecoder {
 public:
-    TRleDecoder(const TBmpHeader& header, const std::vector<uint8_t>& data, TBitmap& bitmap)
-        : FHeader(header), FData(data), FBitmap(bitmap) {}
+    TRleDecoder(const TBmpHeader& header, const std::vector<uint8_t>& data) : FHeader(header), FData(data) {}
 
-    void Run()
+    // Walks the whole data without drawing, checking that it ends with its
+    // mark and noting where each row's stretch begins (index 0 is the bottom row).
+    std::vector<TRowStart> FindRowStarts()
     {
-        while (true) {
-            const uint8_t count = Next();
-            const uint8_t value = Next();
-            if (count > 0)
-                Repeat(count, value);
-            else if (value == 0)
-                NewLine();
-            else if (value == 1)
-                return;
-            else if (value == 2)
-                Move();
-            else
-                Literal(value);
+        std::vector<TRowStart> starts(static_cast<std::size_t>(FHeader.height));
+        starts[0] = { 0, 0 };
+        FPos = 0;
+        FX = FY = 0;
+        FRow = nullptr;
+        for (int y = 0; Step();) {
+            if (FY == y)
+                continue;
+            y = FY;
+            if (y < FHeader.height)
+                starts[static_cast<std::size_t>(y)] = { FPos, FX };
+        }
+        return starts;
+    }
+
+    // Draws row y (from the bottom) into rgb, which must be black, from where FindRowStarts found it begins.
+    void DrawRow(int y, const TRowStart& start, uint8_t* rgb)
+    {
+        if (start.pos == SIZE_MAX)
+            return;
+        FPos = start.pos;
+        FX = start.x;
+        FY = y;
+        FRow = rgb;
+        while (FY == y && Step()) {
         }
     }
 
 private:
+    // Runs one instruction; false after the end-of-bitmap mark.
+    bool Step()
+    {
+        const uint8_t count = Next();
+        const uint8_t value = Next();
+        if (count > 0)
+            Repeat(count, value);
+        else if (value == 0)
+            NewLine();
+        else if (value == 1)
+            return false;
+        else if (value == 2)
+            Move();
+        else
+            Literal(value);
+        return true;
+    }
     uint8_t Next()
     {
         if (FPos >= FData.size())
@@ -285,8 +333,8 @@ private:
     // Positions stop at the picture's edge, so that no run or move can overflow them.
     void Put(unsigned index)
     {
-        if (FX < FHeader.width && FY < FHeader.height)
-            SetPixel(FBitmap.Row(FHeader.height - 1 - FY) + FX * 3, &FHeader.palette[index * 3]);
+        if (FRow && FX < FHeader.width)
+            SetPixel(FRow + FX * 3, &FHeader.palette[index * 3]);
         FX = std::min(FX + 1, FHeader.width);
     }
     bool Rle4() const { return FHeader.compression == BiRle4; }
@@ -323,31 +371,51 @@ private:
 
     const TBmpHeader& FHeader;
     const std::vector<uint8_t>& FData;
-    TBitmap& FBitmap;
     std::size_t FPos = 0;
     int FX = 0;
     int FY = 0;
+    uint8_t* FRow = nullptr; // null while only walking
 };
 
-void DecodeRle(FILE* file, uint64_t fileSize, const TBmpHeader& header, TBitmap& bitmap)
+// The data is walked once to find where each row begins and then once more,
+// row by row from the top; the decoder holds the file's data, one start per
+// row and one row of pixels, never the picture.
+void DecodeRle(FILE* file, uint64_t fileSize, const TBmpHeader& header, TRowSink& sink)
 {
     std::vector<uint8_t> data(fileSize - header.pixelOffset);
     ReadAt(file, header.pixelOffset, data.data(), data.size());
-    bitmap.SetSize(header.width, header.height);
-    TRleDecoder(header, data, bitmap).Run();
+    TRleDecoder decoder(header, data);
+    const std::vector<TRowStart> starts = decoder.FindRowStarts();
+    std::vector<uint8_t> rgb(static_cast<std::size_t>(header.width) * 3);
+    sink.Start(header.width, header.height);
+    for (int y = header.height - 1; y >= 0; --y) {
+        std::fill(rgb.begin(), rgb.end(), 0);
+        decoder.DrawRow(y, starts[static_cast<std::size_t>(y)], rgb.data());
+        sink.Row(rgb.data());
+    }
 }
 
 } // namespace
 
-TBitmap DecodeBmpFile(const std::string& fileName)
+void DecodeBmpRows(const std::string& fileName, TRowSink& sink)
 {
     const TFile file = OpenFile(fileName);
     const uint64_t fileSize = FileSize(file.get());
     const TBmpHeader header = ReadHeader(file.get(), fileSize);
+    try {
+        if (header.compression == BiRle8 || header.compression == BiRle4)
+            DecodeRle(file.get(), fileSize, header, sink);
+        else
+            DecodeUncompressed(file.get(), fileSize, header, sink);
+    } catch (const std::bad_alloc&) {
+        ThrowNotEnoughMemory(static_cast<uint64_t>(header.width), static_cast<uint64_t>(header.height));
+    }
+}
+
+TBitmap DecodeBmpFile(const std::string& fileName)
+{
     TBitmap bitmap;
-    if (header.compression == BiRle8 || header.compression == BiRle4)
-        DecodeRle(file.get(), fileSize, header, bitmap);
-    else
-        DecodeUncompressed(file.get(), fileSize, header, bitmap);
+    TBitmapSink sink(bitmap);
+    DecodeBmpRows(fileName, sink);
     return bitmap;
 }

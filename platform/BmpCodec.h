@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Bitmap.h"
+#include "RowSink.h"
 
 #include <string>
 
@@ -13,5 +14,16 @@
 // size limits of Bitmap.h (checked before allocating), and "Bitmap image is not
 // valid" for everything else: unknown headers or compressions (embedded JPEG
 // or PNG, Huffman, RLE24, 64 bits), pixel data that starts or ends past the
-// end of the file, and RLE data that stops before its end-of-bitmap mark.
+// end of the file, and RLE data that stops before its end-of-bitmap mark;
+// "Not enough memory to decode the picture (W x H pixels)" when a buffer
+// cannot be allocated.
+
+// Decodes a bitmap file and hands it to sink row by row from the top, holding
+// one row (a block of rows for uncompressed files, the file's data for RLE
+// ones) but never the whole picture, whatever size the header claims. Every
+// error of the file is found before sink.Start (RLE data is walked to its end
+// first); an error from the sink passes through.
+void DecodeBmpRows(const std::string& fileName, TRowSink& sink);
+
+// Decodes a bitmap file into a whole picture; errors as above.
 TBitmap DecodeBmpFile(const std::string& fileName);

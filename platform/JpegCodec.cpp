@@ -204,21 +204,6 @@ void DecodeJpeg(const std::string& fileName, int scaleDenom, TRowSink& sink)
     reader.Run([&info] { jpeg_finish_decompress(&info); });
 }
 
-// Copies the rows it receives into a bitmap.
-class TBitmapSink : public TRowSink {
-public:
-    explicit TBitmapSink(TBitmap& bitmap) : FBitmap(bitmap) {}
-    void Start(int width, int height) override { FBitmap.SetSize(width, height); }
-    void Row(const uint8_t* pixels) override
-    {
-        std::memcpy(FBitmap.Row(FNextRow++), pixels, static_cast<std::size_t>(FBitmap.Width()) * 3);
-    }
-
-private:
-    TBitmap& FBitmap;
-    int FNextRow = 0;
-};
-
 // A JPEG file being written with its compressor. Unless Commit succeeds, the
 // destructor removes the partly written file.
 class TJpegWriter {

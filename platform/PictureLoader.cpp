@@ -3,6 +3,7 @@
 #include "AppError.h"
 #include "BmpCodec.h"
 #include "JpegCodec.h"
+#include "PictureReducer.h"
 
 #include <QImageReader>
 #include <QString>
@@ -35,7 +36,10 @@ QImage ImageFromBitmap(const TBitmap& bitmap)
         return {};
     const QImage view(bitmap.Row(0), bitmap.Width(), bitmap.Height(), static_cast<qsizetype>(bitmap.Stride()),
                       QImage::Format_RGB888);
-    return view.convertToFormat(QImage::Format_RGB32);
+    QImage picture = view.convertToFormat(QImage::Format_RGB32);
+    if (picture.isNull())
+        ThrowNotEnoughMemory(static_cast<uint64_t>(bitmap.Width()), static_cast<uint64_t>(bitmap.Height()));
+    return picture;
 }
 
 // libjpeg gives ceil(side / denominator) pixels at a reduced scale.
@@ -50,6 +54,15 @@ TBitmap DecodeJpegToFit(const std::string& fileName, QSize fitInto)
         return DecodeJpegFile(fileName);
     // An unreadable header leaves the full-size decode to report the decoder's own error.
     return DecodeJpegFile(fileName, JpegScaleFor(PictureSize(fileName), fitInto));
+}
+
+// Averages blocks of pixels as the rows come out of the decoder, so that only
+// the reduced picture is ever held, whatever size the file claims.
+QImage DecodeBmpToFit(const std::string& fileName, QSize fitInto)
+{
+    TPictureReducer reducer(fitInto);
+    DecodeBmpRows(fileName, reducer);
+    return reducer.TakeResult();
 }
 
 } // namespace
@@ -76,7 +89,10 @@ QImage ReducePicture(const QImage& picture, QSize fitInto)
     if (reduced == picture.size())
         return picture;
     // Qt's smooth scaling averages every source pixel of a cell when it reduces.
-    return picture.scaled(reduced, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    QImage scaled = picture.scaled(reduced, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    if (scaled.isNull())
+        ThrowNotEnoughMemory(static_cast<uint64_t>(picture.width()), static_cast<uint64_t>(picture.height()));
+    return scaled;
 }
 
 QImage LoadPicture(const std::string& fileName, QSize fitInto)
@@ -86,7 +102,7 @@ QImage LoadPicture(const std::string& fileName, QSize fitInto)
     if (lower == "jpg" || lower == "jpeg")
         return ReducePicture(ImageFromBitmap(DecodeJpegToFit(fileName, fitInto)), fitInto);
     if (lower == "bmp")
-        return ReducePicture(ImageFromBitmap(DecodeBmpFile(fileName)), fitInto);
+        return ReducePicture(DecodeBmpToFit(fileName, fitInto), fitInto);
     throw EAppError(FormatMessage("Unknown picture file extension (.%s)", extension.c_str()));
 }
 

@@ -10,11 +10,14 @@
 
 // Decodes a ".jpg", ".jpeg" or ".bmp" file (extension in any case). With
 // fitInto given, a JPEG is decoded at the smallest libjpeg scale that still
-// covers fitInto, and the picture is then reduced so that neither side exceeds
+// covers fitInto, and a BMP averaged in blocks as it is decoded
+// (TPictureReducer), so that memory follows fitInto rather than the size the
+// file claims; the picture is then reduced so that neither side exceeds
 // fitInto's (never enlarged; the aspect is not kept, as a stretching display
-// would not keep it). Throws EAppError "Unknown picture file extension (.%s)"
-// or the decoder's error ("Cannot open file "%s". %s", "JPEG error #%d",
-// "Bitmap image is not valid", ...).
+// would not keep it). Throws EAppError "Unknown picture file extension (.%s)",
+// the decoder's error ("Cannot open file "%s". %s", "JPEG error #%d",
+// "Bitmap image is not valid", ...), or "Not enough memory to decode the
+// picture (W x H pixels)" when a picture cannot be allocated: never a null picture.
 QImage LoadPicture(const std::string& fileName, QSize fitInto = {});
 
 // Size of the picture in a file, read from its header only; an invalid size
@@ -23,7 +26,8 @@ QSize PictureSize(const std::string& fileName);
 
 // picture reduced with area averaging so that neither side exceeds fitInto's;
 // sides already within fitInto keep their length. An empty fitInto or a null
-// picture gives the picture back unchanged.
+// picture gives the picture back unchanged. Throws the "Not enough memory"
+// error above when the reduced picture cannot be allocated.
 QImage ReducePicture(const QImage& picture, QSize fitInto);
 
 // The largest libjpeg scale denominator (8, 4, 2 or 1) at which a picture of

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Bitmap.h"
+
 #include <cstdint>
 
 // Receives a decoded picture row by row, so that a caller can scale or copy a
@@ -12,4 +14,17 @@ public:
     virtual void Start(int width, int height) = 0;
     // One row of width pixels, three bytes each (red, green, blue); valid only during the call.
     virtual void Row(const uint8_t* pixels) = 0;
+};
+
+// Copies the rows it receives into a bitmap, which Start sizes (throwing
+// ThrowNotEnoughMemory's error when it cannot be allocated).
+class TBitmapSink : public TRowSink {
+public:
+    explicit TBitmapSink(TBitmap& bitmap) : FBitmap(bitmap) {}
+    void Start(int width, int height) override;
+    void Row(const uint8_t* pixels) override;
+
+private:
+    TBitmap& FBitmap;
+    int FNextRow = 0;
 };

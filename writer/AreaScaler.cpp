@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <new>
 
 TScaledSize ScaledSize(int width, int height, uint16_t boxWidth, uint16_t boxHeight, bool keepAspect)
 {
@@ -29,10 +30,14 @@ TAreaScaler::TAreaScaler(int sourceWidth, int sourceHeight, uint16_t boxWidth, u
     FTarget.SetSize(size.width, size.height);
     if (FCopy)
         return;
-    FColumns = Spans(sourceWidth, size.width);
-    FRows = Spans(sourceHeight, size.height);
-    FPartialSums.assign(static_cast<std::size_t>(sourceWidth) * 3, 0);
-    FColumnSums.assign(static_cast<std::size_t>(sourceWidth) * 3, 0);
+    try {
+        FColumns = Spans(sourceWidth, size.width);
+        FRows = Spans(sourceHeight, size.height);
+        FPartialSums.assign(static_cast<std::size_t>(sourceWidth) * 3, 0);
+        FColumnSums.assign(static_cast<std::size_t>(sourceWidth) * 3, 0);
+    } catch (const std::bad_alloc&) {
+        ThrowNotEnoughMemory(static_cast<uint64_t>(sourceWidth), static_cast<uint64_t>(sourceHeight));
+    }
 }
 
 std::vector<TAreaScaler::TSpan> TAreaScaler::Spans(int sourceSize, int targetSize)

@@ -21,7 +21,8 @@ TScaledSize ScaledSize(int width, int height, uint16_t boxWidth, uint16_t boxHei
 // Scales a picture into a box by area averaging and sharpens the result,
 // consuming the source one row at a time from the top, so that a picture can be
 // scaled while it is being decoded. Holds one row of column sums and the
-// target, never the source.
+// target, never the source. The constructor throws ThrowNotEnoughMemory's
+// error (Bitmap.h) when those cannot be allocated.
 //
 // Each target pixel averages the block of source pixels between truncated
 // multiples of the single-precision ratios source / target (multiplied out at

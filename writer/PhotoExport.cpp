@@ -80,14 +80,10 @@ private:
 
 void DecodeInto(const std::string& fileName, TRowSink& sink)
 {
-    if (KindOf(fileName) == TPictureKind::Jpeg) {
+    if (KindOf(fileName) == TPictureKind::Jpeg)
         DecodeJpegRows(fileName, sink);
-        return;
-    }
-    const TBitmap bitmap = DecodeBmpFile(fileName);
-    sink.Start(bitmap.Width(), bitmap.Height());
-    for (int y = 0; y < bitmap.Height(); ++y)
-        sink.Row(bitmap.Row(y));
+    else
+        DecodeBmpRows(fileName, sink);
 }
 
 // Decodes the photo; an error that does not say which file failed gets its name.

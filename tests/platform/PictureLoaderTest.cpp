@@ -3,8 +3,11 @@
 #include "AppError.h"
 #include "BmpCodec.h"
 #include "ByteFile.h"
+#include "ChildProcess.h"
 #include "ErrorOf.h"
 #include "JpegCodec.h"
+#include "PictureReducer.h"
+#include "RleBitmapFile.h"
 #include "TempFolder.h"
 
 #include <QFile>
@@ -40,6 +43,13 @@ TBitmap DrawnPhoto(int width, int height)
     for (int y = 0; y < height; ++y)
         std::copy_n(image.constScanLine(y), width * 3, bitmap.Row(y));
     return bitmap;
+}
+
+std::string SaveAsBmp(const TBitmap& bitmap, const std::string& fileName)
+{
+    QImage(bitmap.Row(0), bitmap.Width(), bitmap.Height(), static_cast<qsizetype>(bitmap.Stride()), QImage::Format_RGB888)
+        .save(QString::fromStdString(fileName), "BMP");
+    return fileName;
 }
 
 // Largest difference of any channel of any pixel; the pictures must be the same size.
@@ -189,8 +199,9 @@ TEST_F(PictureLoaderTest, ReducedPictureLooksLikeTheWholePictureStretched)
 {
     const std::string large = PathOf("large.jpg");
     EncodeJpegFile(DrawnPhoto(1600, 1200), large);
+    const std::string largeBmp = SaveAsBmp(DrawnPhoto(1600, 1200), PathOf("large.bmp"));
     const std::string real = JpegData + "testorig.jpg";
-    for (const std::string& fileName : {large, real}) {
+    for (const std::string& fileName : {large, real, largeBmp, BmpData + "g/rgb24.bmp"}) {
         for (const QSize cell : {QSize(70, 70), QSize(70, 73), QSize(276, 223)}) {
             const QImage cellPicture = LoadPicture(fileName, cell);
             const QSize whole = PictureSize(fileName);
@@ -209,14 +220,17 @@ TEST_F(PictureLoaderTest, FineDetailIsAveragedNotSampled)
     for (int y = 0; y < stripes.Height(); ++y)
         for (int x = 0; x < stripes.Width(); x += 2)
             std::fill_n(stripes.Row(y) + 3 * x, 3, uint8_t{255});
-    const std::string fileName = PathOf("stripes.jpg");
-    EncodeJpegFile(stripes, fileName);
+    const std::string jpeg = PathOf("stripes.jpg");
+    EncodeJpegFile(stripes, jpeg);
+    const std::string bmp = SaveAsBmp(stripes, PathOf("stripes.bmp"));
 
-    const QImage cell = LoadPicture(fileName, QSize(70, 70));
-    ASSERT_EQ(cell.size(), QSize(70, 70));
     QImage grey(70, 70, QImage::Format_RGB32);
     grey.fill(QColor(128, 128, 128));
-    EXPECT_LE(LargestDifference(cell, grey), 16);
+    for (const std::string& fileName : {jpeg, bmp}) {
+        const QImage cell = LoadPicture(fileName, QSize(70, 70));
+        ASSERT_EQ(cell.size(), QSize(70, 70)) << fileName;
+        EXPECT_LE(LargestDifference(cell, grey), 16) << fileName;
+    }
 }
 
 TEST_F(PictureLoaderTest, BitmapsAreReducedToo)
@@ -225,6 +239,99 @@ TEST_F(PictureLoaderTest, BitmapsAreReducedToo)
     const QImage reduced = LoadPicture(BmpData + "g/rgb24.bmp", QSize(40, 30));
     EXPECT_EQ(reduced.size(), QSize(40, 30));
     EXPECT_EQ(reduced, ReducePicture(whole, QSize(40, 30)));
+}
+
+TEST(ReductionFactorFor, PicksTheLargestWholeFactorThatKeepsTwiceTheCell)
+{
+    struct Case {
+        QSize picture;
+        QSize fitInto;
+        int factor;
+    };
+    const Case cases[] = {
+        {{6000, 4000}, {70, 70}, 28},     // 215 x 143
+        {{1600, 1200}, {70, 70}, 8},      // 200 x 150
+        {{561, 553}, {70, 70}, 3},        // 187 x 185
+        {{552, 4000}, {70, 70}, 3},       // 184 x 1334; 4 would give 138 wide
+        {{17320, 17320}, {70, 70}, 124},  // 140 x 140: sides round up
+        {{127, 64}, {40, 30}, 1},         // half would be 64 x 32, less than twice the cell
+        {{60, 60}, {70, 70}, 1},          // smaller than the cell: whole
+        {{6000, 60}, {70, 70}, 1},        // a thin strip keeps every row
+        {{6000, 4000}, {1, 1}, 3999},     // 2 x 2
+        {{6000, 4000}, {}, 1},
+        {{}, {70, 70}, 1},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(ReductionFactorFor(c.picture, c.fitInto), c.factor) << c.picture.width() << " x " << c.picture.height();
+}
+
+// 5 x 6 for a cell of 1 x 1 divides by 4, leaving 2 x 2: blocks of 2 and 3
+// columns (their edge at 5 / 2 rounded down) and of 3 rows each.
+TEST(PictureReducer, AveragesEvenlySpreadBlocksWithRounding)
+{
+    TPictureReducer reducer(QSize(1, 1));
+    reducer.Start(5, 6);
+    const uint8_t top[3][15] = {
+        {0, 0, 0, 9, 0, 0, 0, 0, 1, 100, 0, 0, 255, 0, 0},
+        {0, 0, 0, 0, 0, 0, 0, 0, 1, 100, 0, 0, 255, 0, 0},
+        {0, 0, 0, 0, 0, 0, 0, 0, 3, 100, 0, 0, 254, 0, 0},
+    };
+    for (const auto& row : top)
+        reducer.Row(row);
+    const uint8_t bottom[15] = {10, 20, 30, 10, 20, 30, 10, 20, 30, 10, 20, 30, 10, 20, 30};
+    for (int i = 0; i < 3; ++i)
+        reducer.Row(bottom);
+    const QImage result = reducer.TakeResult();
+    ASSERT_EQ(result.size(), QSize(2, 2));
+    EXPECT_EQ(result.format(), QImage::Format_RGB32);
+    EXPECT_EQ(result.pixel(0, 0), qRgb(2, 0, 0));   // 9 / 6 rounded
+    EXPECT_EQ(result.pixel(1, 0), qRgb(118, 0, 1)); // 1064 / 9 and 5 / 9 rounded
+    EXPECT_EQ(result.pixel(0, 1), qRgb(10, 20, 30));
+    EXPECT_EQ(result.pixel(1, 1), qRgb(10, 20, 30));
+}
+
+// The picture's size and how many of its pixels are not black; "(null picture)" for none.
+std::string Described(const QImage& picture)
+{
+    if (picture.isNull())
+        return "(null picture)";
+    int lit = 0;
+    for (int y = 0; y < picture.height(); ++y)
+        for (int x = 0; x < picture.width(); ++x)
+            lit += (picture.pixel(x, y) & 0xFFFFFF) != 0 ? 1 : 0;
+    return std::to_string(picture.width()) + " x " + std::to_string(picture.height()) + " with " + std::to_string(lit) + " lit";
+}
+
+TEST_F(PictureLoaderTest, TinyBitmapsClaimingHugePicturesLoadIntoACellInLittleMemory)
+{
+    for (const TClaimedPicture& claimed : HugeEmptyRleBitmaps) {
+        const std::string fileName = WriteHugeEmptyRleBitmap(FFolder, claimed);
+        const TChildResult result = RunInChild([&] { return Described(LoadPicture(fileName, QSize(70, 70))); });
+        EXPECT_EQ(result.outcome, "70 x 70 with 0 lit") << fileName;
+        EXPECT_LT(result.peakGrowthMb, SmallMemoryMb) << fileName;
+    }
+}
+
+TEST_F(PictureLoaderTest, TinyBitmapsClaimingHugePicturesLoadUnderAnAddressSpaceLimit)
+{
+    if (AddressSanitizerOn)
+        GTEST_SKIP() << "AddressSanitizer's shadow memory cannot live under an address space limit";
+    for (const TClaimedPicture& claimed : HugeEmptyRleBitmaps) {
+        const std::string fileName = WriteHugeEmptyRleBitmap(FFolder, claimed);
+        EXPECT_EQ(RunInChild([&] { return Described(LoadPicture(fileName, QSize(70, 70))); }, SmallAddressSpace).outcome,
+                  "70 x 70 with 0 lit") << fileName;
+    }
+}
+
+// 700 MB more holds the claimed picture at three bytes a pixel (574 MB), not
+// at the four that display takes (765 MB).
+TEST_F(PictureLoaderTest, APictureTooLargeForTheMemoryLeftIsAnErrorNotAnEmptyPicture)
+{
+    if (AddressSanitizerOn)
+        GTEST_SKIP() << "AddressSanitizer's shadow memory cannot live under an address space limit";
+    const std::string fileName = WriteHugeEmptyRleBitmap(FFolder, HugeEmptyRleBitmaps[0]);
+    EXPECT_EQ(RunInChild([&] { return Described(LoadPicture(fileName)); }, uint64_t{700} << 20).outcome,
+              "Not enough memory to decode the picture (18604 x 10288 pixels)");
 }
 
 TEST_F(PictureLoaderTest, PictureSizeReadsTheHeader)

@@ -1,9 +1,12 @@
 #include "AppError.h"
+#include "BmpCodec.h"
 #include "ByteFile.h"
+#include "ChildProcess.h"
 #include "ErrorOf.h"
 #include "JpegCodec.h"
 #include "PhotoExport.h"
 #include "ResizeBitmap.h"
+#include "RleBitmapFile.h"
 #include "TempFolder.h"
 #include "TestPicture.h"
 
@@ -12,6 +15,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 
 using ::testing::ElementsAre;
@@ -63,20 +67,22 @@ TEST_F(PhotoExportTest, WritesBothPicturesPerPhotoByPositionWithProgress)
     EXPECT_EQ(ReadFileBytes(Images() + "0.jpg"), ReadFileBytes(Images() + "3.jpg"));
 }
 
+// The BMP's pixels themselves are checked against reference pictures in the codec's tests.
 TEST_F(PhotoExportTest, StreamingExportMatchesResizeBitmapOfTheFullPicture)
 {
-    for (const auto& [width, height] : { std::pair { 1023, 767 }, std::pair { 767, 1023 }, std::pair { 40, 900 } }) {
-        const std::string photo = WriteJpeg("photo.jpg", width, height);
-        ExportPhoto(photo, 7, Images());
-        const TBitmap full = DecodeJpegFile(photo);
-        TBitmap display, thumbnail;
-        ResizeBitmap(full, display, width > height ? 480 : 360, width > height ? 360 : 480, true);
-        ResizeBitmap(full, thumbnail, 70, 70, false);
-        EncodeJpegFile(display, Path("display.jpg"));
-        EncodeJpegFile(thumbnail, Path("thumbnail.jpg"));
-        EXPECT_EQ(ReadFileBytes(Images() + "7.jpg"), ReadFileBytes(Path("display.jpg"))) << width;
-        EXPECT_EQ(ReadFileBytes(Images() + "7_s.jpg"), ReadFileBytes(Path("thumbnail.jpg"))) << width;
-    }
+    for (const auto& [width, height] : { std::pair { 1023, 767 }, std::pair { 767, 1023 }, std::pair { 40, 900 } })
+        for (const bool bmp : { false, true }) {
+            const std::string photo = bmp ? WriteBmp("photo.bmp", width, height) : WriteJpeg("photo.jpg", width, height);
+            ExportPhoto(photo, 7, Images());
+            const TBitmap full = bmp ? DecodeBmpFile(photo) : DecodeJpegFile(photo);
+            TBitmap display, thumbnail;
+            ResizeBitmap(full, display, width > height ? 480 : 360, width > height ? 360 : 480, true);
+            ResizeBitmap(full, thumbnail, 70, 70, false);
+            EncodeJpegFile(display, Path("display.jpg"));
+            EncodeJpegFile(thumbnail, Path("thumbnail.jpg"));
+            EXPECT_EQ(ReadFileBytes(Images() + "7.jpg"), ReadFileBytes(Path("display.jpg"))) << photo << " " << width;
+            EXPECT_EQ(ReadFileBytes(Images() + "7_s.jpg"), ReadFileBytes(Path("thumbnail.jpg"))) << photo << " " << width;
+        }
 }
 
 TEST_F(PhotoExportTest, OtherExtensionsAreDecodedByContentOrRefused)
@@ -128,6 +134,47 @@ TEST_F(PhotoExportTest, EmptyListWritesNothingAndProgressIsOptional)
     EXPECT_TRUE(std::filesystem::is_empty(Images()));
     ExportPhotos({ WriteJpeg("one.jpg", 90, 60) }, Images(), {});
     EXPECT_TRUE(std::filesystem::exists(Images() + "0_s.jpg"));
+}
+
+// Exports the claimed picture in a child; the outcome names the sizes written
+// and how many of their bytes are not black.
+class HugeClaimExportTest : public PhotoExportTest {
+protected:
+    TChildResult ExportInChild(const TClaimedPicture& claimed, uint64_t addressSpaceGrowth = 0)
+    {
+        const std::string photo = WriteHugeEmptyRleBitmap(FFolder, claimed);
+        return RunInChild([&] {
+            ExportPhoto(photo, 0, Images());
+            return Written("0.jpg") + ", " + Written("0_s.jpg");
+        }, addressSpaceGrowth);
+    }
+    std::string Written(const std::string& image) const
+    {
+        const TBitmap bitmap = DecodeJpegFile(Images() + image);
+        int lit = 0;
+        for (int y = 0; y < bitmap.Height(); ++y)
+            lit += static_cast<int>(std::count_if(bitmap.Row(y), bitmap.Row(y) + bitmap.Width() * 3, [](uint8_t byte) { return byte != 0; }));
+        return std::to_string(bitmap.Width()) + " x " + std::to_string(bitmap.Height()) + " with " + std::to_string(lit) + " lit";
+    }
+};
+
+const char* const ExpectedExports[] = { "480 x 265 with 0 lit, 70 x 70 with 0 lit", "360 x 360 with 0 lit, 70 x 70 with 0 lit" };
+
+TEST_F(HugeClaimExportTest, TinyBitmapsClaimingHugePicturesExportInLittleMemory)
+{
+    for (int i = 0; i < 2; ++i) {
+        const TChildResult result = ExportInChild(HugeEmptyRleBitmaps[i]);
+        EXPECT_EQ(result.outcome, ExpectedExports[i]);
+        EXPECT_LT(result.peakGrowthMb, SmallMemoryMb) << result.outcome;
+    }
+}
+
+TEST_F(HugeClaimExportTest, TinyBitmapsClaimingHugePicturesExportUnderAnAddressSpaceLimit)
+{
+    if (AddressSanitizerOn)
+        GTEST_SKIP() << "AddressSanitizer's shadow memory cannot live under an address space limit";
+    for (int i = 0; i < 2; ++i)
+        EXPECT_EQ(ExportInChild(HugeEmptyRleBitmaps[i], SmallAddressSpace).outcome, ExpectedExports[i]);
 }
 
 TEST_F(PhotoExportTest, MissingImagesFolderCannotBeWritten)
