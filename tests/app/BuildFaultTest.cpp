@@ -21,6 +21,7 @@
 #include <filesystem>
 #include <map>
 #include <optional>
+#include <set>
 
 namespace fs = std::filesystem;
 using ::testing::HasSubstr;
@@ -114,6 +115,18 @@ size_t PagesFor(const std::map<std::string, std::string>& files)
     return pages;
 }
 
+// The file a "Cannot create file" message names, relative to the gallery
+// folder; empty when it names none there.
+std::string NamedGalleryFile(const std::string& err, const std::string& gallery)
+{
+    const std::string start = "Cannot create file \"" + gallery;
+    const size_t at = err.find(start);
+    if (at == std::string::npos)
+        return "";
+    const size_t nameAt = at + start.size();
+    return err.substr(nameAt, err.find('"', nameAt) - nameAt);
+}
+
 class BuildFault : public ::testing::Test {
 protected:
     static constexpr const char* Title = "Trip";
@@ -151,9 +164,10 @@ protected:
                             const std::map<std::string, std::string>& whole) const
     {
         EXPECT_EQ(run.status, 1) << run.err;
-        EXPECT_THAT(run.err, HasSubstr("Cannot create file \"" + output + Title + "/"));
-        EXPECT_THAT(run.err, HasSubstr("\". " + reason));
         EXPECT_THAT(run.out, Not(HasSubstr("completed")));
+        const std::string named = NamedGalleryFile(run.err, output + Title + "/");
+        EXPECT_TRUE(whole.count(named)) << run.err << "names no file of the gallery";
+        EXPECT_THAT(run.err, HasSubstr(named + "\". " + reason)) << "names no reason";
         if (!fs::is_directory(output + Title))
             return;
         for (const auto& [name, bytes] : FilesUnder(output + Title)) {
@@ -193,14 +207,17 @@ TEST_F(BuildFault, AFileSizeLimitStopsTheBuildNamingTheFile)
         limits.push_back(bytes.size() - 1);
     std::sort(limits.begin(), limits.end());
     limits.erase(std::unique(limits.begin(), limits.end()), limits.end());
+    std::set<std::string> stoppedAt;
     for (const size_t limit : limits) {
         SCOPED_TRACE("files of at most " + std::to_string(limit) + " bytes");
         const std::string output = folder.File("limited " + std::to_string(limit) + "/");
         const TRun run = Build(output, limit);
         if (run.status == 127)
-            GTEST_SKIP() << "RLIMIT_FSIZE cannot be set here";
+            GTEST_SKIP() << "the program cannot be run under a file size limit here";
         ExpectStoppedBuild(run, output, "File too large", whole);
+        stoppedAt.insert(NamedGalleryFile(run.err, output + Title + "/"));
     }
+    EXPECT_TRUE(stoppedAt.count(std::string(Title) + ".html")) << "no limit reached the page, written last";
 }
 
 namespace {
