@@ -6,6 +6,7 @@
 //   - LimitFileSize, called in a forked child, caps the size of every file the
 //     child writes: writes beyond it fail with EFBIG, "File too large".
 
+#include <sched.h>
 #include <sys/mount.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
@@ -17,6 +18,15 @@
 #include <filesystem>
 #include <functional>
 #include <string>
+
+// Moves the test program, once, into a mount namespace of its own that
+// shares no mount events with the system's, so that its mounts end with it
+// even when it crashes. The programs it starts see them too.
+inline void OwnMountNamespace()
+{
+    static const bool once = ::unshare(CLONE_NEWNS) == 0 && ::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) == 0;
+    static_cast<void>(once);
+}
 
 // A tmpfs of `bytes` (whole pages) mounted on `folder` while the object lives;
 // the destructor unmounts it, also when the test fails an assertion.
@@ -30,6 +40,7 @@ public:
             fReason = "mounting a small tmpfs needs root";
             return;
         }
+        OwnMountNamespace();
         const std::string options = "size=" + std::to_string(bytes) + ",mode=0755";
         if (::mount("tmpfs", folder.c_str(), "tmpfs", MS_NOSUID | MS_NODEV, options.c_str()) != 0) {
             fReason = std::string("cannot mount a tmpfs here: ") + std::strerror(errno);
