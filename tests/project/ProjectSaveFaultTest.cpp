@@ -179,9 +179,11 @@ pid_t StartSaving(const std::string& fileName, const TAlbumManager& albums)
 
 // A save killed at any moment leaves the complete old or the complete new
 // file. The kills fall from the moment the save starts to past its end.
-// Where the system supports unnamed files, the temporary of a killed save
-// vanishes with the process, so nothing else may be left in the folder;
-// elsewhere a named temporary beside the project may stay.
+// Nothing but the save's temporary, "Holiday.pvj.XXXXXX", may be left beside
+// the file. Where the system supports unnamed files, the temporary of a
+// killed save vanishes with the process, unless the kill falls between its
+// last two steps (named, then renamed): it then holds the whole new project.
+// Elsewhere a named temporary may stay with part of the project.
 TEST_F(ProjectSaveFault, ASaveKilledAtAnyMomentLeavesTheOldOrTheNewFile)
 {
     const std::string fileName = folder.File("Holiday.pvj");
@@ -218,10 +220,13 @@ TEST_F(ProjectSaveFault, ASaveKilledAtAnyMomentLeavesTheOldOrTheNewFile)
             << "run " << run << ": " << bytes.size() << " bytes, neither the old " << oldBytes.size()
             << " nor the new " << newBytes.size();
         for (const std::string& name : NamesIn(folder.Path())) {
-            if (unnamed)
-                EXPECT_EQ(name, "Holiday.pvj") << "run " << run << " left it behind";
-            else
-                EXPECT_EQ(name.rfind("Holiday.pvj", 0), 0u) << "run " << run << " left it behind";
+            if (name == "Holiday.pvj")
+                continue;
+            EXPECT_EQ(name.rfind("Holiday.pvj.", 0), 0u) << "run " << run << " left " << name << " behind";
+            if (unnamed) {
+                EXPECT_TRUE(FileHolds(folder.File(name), newBytes)) << "run " << run << " left part of a save behind";
+            }
+            std::filesystem::remove(folder.File(name));
         }
     }
     EXPECT_GT(keptOld, 0) << "no kill came before the save was complete";
