@@ -103,15 +103,12 @@ std::map<std::string, std::string> FilesUnder(const std::string& folder)
     return files;
 }
 
-// A tmpfs hands out space in pages.
-constexpr size_t PageSize = 4096;
-
 // The pages a tmpfs needs for these files.
 size_t PagesFor(const std::map<std::string, std::string>& files)
 {
     size_t pages = 0;
     for (const auto& [name, bytes] : files)
-        pages += (bytes.size() + PageSize - 1) / PageSize;
+        pages += (bytes.size() + PageSize() - 1) / PageSize();
     return pages;
 }
 
@@ -190,7 +187,7 @@ TEST_F(BuildFault, AFullOutputDiskStopsTheBuildNamingTheFile)
     const size_t pages = PagesFor(whole);
     for (const size_t diskPages : {size_t(1), pages / 4, pages / 2, pages * 3 / 4, pages - 1}) {
         SCOPED_TRACE("a disk of " + std::to_string(diskPages) + " pages, the gallery needs " + std::to_string(pages));
-        TSmallDisk disk(folder.File("disk"), diskPages * PageSize);
+        TSmallDisk disk(folder.File("disk"), diskPages * PageSize());
         if (!disk.Mounted())
             GTEST_SKIP() << disk.Reason() << "; AFileSizeLimitStopsTheBuildNamingTheFile fails builds half-way";
         ExpectStoppedBuild(Build(disk.Path()), disk.Path(), "No space left on device", whole);

@@ -55,7 +55,7 @@ std::vector<std::string> NamesIn(const std::string& folder)
 // The new project does not fit in `room` bytes: its save fails when the
 // buffered bytes reach the disk (a small project) or while it is written (a
 // large one). `room` is what a file may grow to, or what the disk has left
-// (whole pages) once the old project is on it.
+// (whole pages) once the old project is on it, in the page it takes.
 struct TSaveFault {
     const char* name;
     int photos;
@@ -77,9 +77,6 @@ const TSaveFault SaveFaults[] = {
     return ::testing::AssertionFailure() << fileName << " holds " << bytes.size() << " bytes instead of "
                                          << expected.size() << ", differing from byte " << (at - bytes.begin());
 }
-
-// A tmpfs hands out space in pages; the old project takes one.
-constexpr size_t PageSize = 4096;
 
 class ProjectSaveFault : public ::testing::Test {
 protected:
@@ -105,7 +102,7 @@ TEST_F(ProjectSaveFault, AFullDiskKeepsThePreviousProjectAndSaysWhy)
         const TAlbumManager albums = Project(c.photos, "new");
         ASSERT_GT(BytesOf(albums, NewSettings).size(), c.room);
 
-        TSmallDisk disk(folder.File("disk"), PageSize + c.room / PageSize * PageSize);
+        TSmallDisk disk(folder.File("disk"), PageSize() + c.room / PageSize() * PageSize());
         if (!disk.Mounted())
             GTEST_SKIP() << disk.Reason() << "; AFileSizeLimitKeepsThePreviousProjectAndSaysWhy fails saves half-way";
         const std::string fileName = disk.Path() + "Holiday.pvj";

@@ -28,6 +28,12 @@ inline void OwnMountNamespace()
     static_cast<void>(once);
 }
 
+// A tmpfs hands out space in whole memory pages.
+inline size_t PageSize()
+{
+    return static_cast<size_t>(::sysconf(_SC_PAGESIZE));
+}
+
 // A tmpfs of `bytes` (whole pages) mounted on `folder` while the object lives;
 // the destructor unmounts it, also when the test fails an assertion.
 class TSmallDisk {
