@@ -54,8 +54,8 @@ std::vector<std::string> NamesIn(const std::string& folder)
 
 // The new project does not fit in `room` bytes: its save fails when the
 // buffered bytes reach the disk (a small project) or while it is written (a
-// large one). `room` is what a file may grow to, or what the disk has left
-// (whole pages) once the old project is on it, in the page it takes.
+// large one). `room` is what a file may grow to, or the space (in whole
+// pages) the disk has beside the page that the old project takes.
 struct TSaveFault {
     const char* name;
     int photos;
