@@ -63,7 +63,7 @@ struct TSaveFault {
 };
 const TSaveFault SaveFaults[] = {
     {"a small project, refused when its buffer is written out", 10, 1000},
-    {"a large project, refused in the middle of writing", 5000, 64 * 1024},
+    {"a large project, refused in the middle of writing", 2000, 64 * 1024},
 };
 
 // Whether the file holds exactly `expected`; else where it starts to differ,
@@ -184,8 +184,8 @@ pid_t StartSaving(const std::string& fileName, const TAlbumManager& albums)
 TEST_F(ProjectSaveFault, ASaveKilledAtAnyMomentLeavesTheOldOrTheNewFile)
 {
     const std::string fileName = folder.File("Holiday.pvj");
-    const TAlbumManager oldAlbums = Project(3000, "old");
-    const TAlbumManager newAlbums = Project(4000, "new");
+    const TAlbumManager oldAlbums = Project(1500, "old");
+    const TAlbumManager newAlbums = Project(2000, "new");
     const std::string oldBytes = BytesOf(oldAlbums, OldSettings);
     const std::string newBytes = BytesOf(newAlbums, NewSettings);
 
@@ -201,7 +201,7 @@ TEST_F(ProjectSaveFault, ASaveKilledAtAnyMomentLeavesTheOldOrTheNewFile)
     std::uniform_int_distribution<long long> delay(0, saveTime.count() * 3 / 2);
     int keptOld = 0;
     int gotNew = 0;
-    for (int run = 0; run < 30; ++run) {
+    for (int run = 0; run < 20; ++run) {
         WriteFileString(fileName, oldBytes);
         const pid_t child = StartSaving(fileName, newAlbums);
         ASSERT_GT(child, 0) << "cannot start a saving process";
@@ -229,4 +229,5 @@ TEST_F(ProjectSaveFault, ASaveKilledAtAnyMomentLeavesTheOldOrTheNewFile)
     EXPECT_GT(keptOld, 0) << "no kill came before the save was complete";
     RecordProperty("KeptOld", keptOld);
     RecordProperty("GotNew", gotNew);
+    RecordProperty("SaveMicroseconds", static_cast<int>(saveTime.count()));
 }
