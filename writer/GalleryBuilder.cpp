@@ -4,6 +4,7 @@
 #include "GalleryCheck.h"
 #include "GalleryDescriptor.h"
 #include "PhotoExport.h"
+#include "SaveFile.h"
 #include "appDefine.h"
 
 #include <cerrno>
@@ -81,25 +82,6 @@ EAppError CannotOpen(const std::string& fileName, int error)
     return EAppError(FormatMessage("Cannot open file \"%s\". %s", fileName.c_str(), std::strerror(error)));
 }
 
-EAppError CannotCreate(const std::string& fileName, int error)
-{
-    return EAppError(FormatMessage("Cannot create file \"%s\". %s", fileName.c_str(), std::strerror(error)));
-}
-
-// Writes bytes to fileName, replacing it; a short write or a failing close
-// (a full disk shows there) is an error, not a silently truncated file.
-void WriteWholeFile(const std::string& fileName, const std::string& bytes)
-{
-    std::FILE* raw = std::fopen(fileName.c_str(), "wb");
-    if (!raw)
-        throw CannotCreate(fileName, errno);
-    FilePtr file(raw);
-    if (std::fwrite(bytes.data(), 1, bytes.size(), file.get()) != bytes.size() || std::fflush(file.get()) != 0)
-        throw CannotCreate(fileName, errno);
-    if (std::fclose(file.release()) != 0)
-        throw CannotCreate(fileName, errno);
-}
-
 std::optional<std::string> ReadWholeFile(const std::string& fileName, bool missingIsEmpty)
 {
     std::FILE* raw = std::fopen(fileName.c_str(), "rb");
@@ -124,7 +106,7 @@ std::optional<std::string> ReadWholeFile(const std::string& fileName, bool missi
 void CopyFileIfPresent(const std::string& source, const std::string& target)
 {
     if (const auto bytes = ReadWholeFile(source, true))
-        WriteWholeFile(target, *bytes);
+        SaveBytesToFile(target, *bytes);
 }
 
 void CreateFolders(const std::string& buildFolder)
@@ -211,7 +193,7 @@ std::string FillPageTemplate(const std::string& templateText, const std::string&
 void WriteGalleryPage(const std::string& templateFile, const std::string& pageFile, const std::string& buildTitle)
 {
     const std::string templateText = *ReadWholeFile(templateFile, false);
-    WriteWholeFile(pageFile, FillPageTemplate(templateText, buildTitle));
+    SaveBytesToFile(pageFile, FillPageTemplate(templateText, buildTitle));
 }
 
 TBuildResult BuildGallery(const TAlbumManager& albums, const TBuildRequest& request, TBuildInteraction& interaction)

@@ -50,9 +50,10 @@ std::string BuildFolderFor(const std::string& outputPath, const std::string& tit
 std::optional<std::string> PrepareBuildFolder(const TBuildRequest& request, TBuildInteraction& interaction);
 
 // Copies playerTemplate to buildFolder + buildTitle + ".swf" and
-// backgroundFile to buildFolder + "images/background.jpg", over existing
-// files. A source that does not exist is skipped without a word; any other
-// failure throws "Cannot open file "%s". %s" or "Cannot create file "%s". %s".
+// backgroundFile to buildFolder + "images/background.jpg", each replacing an
+// existing file only once written whole (SaveBytesToFile). A source that does
+// not exist is skipped without a word; any other failure throws
+// "Cannot open file "%s". %s" or "Cannot create file "%s". %s".
 void CopyPlayerAndBackground(const std::string& playerTemplate, const std::string& backgroundFile,
                              const std::string& buildFolder, const std::string& buildTitle);
 
@@ -63,8 +64,9 @@ void CopyPlayerAndBackground(const std::string& playerTemplate, const std::strin
 // ends in CRLF. Bytes are kept as they are, whatever the template's encoding.
 std::string FillPageTemplate(const std::string& templateText, const std::string& buildTitle);
 
-// Writes pageFile from the page template file through FillPageTemplate.
-// Throws "Cannot open file "%s". %s" for the template and
+// Writes pageFile from the page template file through FillPageTemplate,
+// replacing an existing page only once written whole. Throws
+// "Cannot open file "%s". %s" for the template and
 // "Cannot create file "%s". %s" for the page.
 void WriteGalleryPage(const std::string& templateFile, const std::string& pageFile, const std::string& buildTitle);
 
@@ -72,6 +74,7 @@ void WriteGalleryPage(const std::string& templateFile, const std::string& pageFi
 // model order, images.xml and images.xml.js, the player, the background, the
 // page, the check that every file images.xml names exists (CheckGalleryComplete),
 // the completion message and, when asked for, opening the page. Errors throw
-// EAppError with the failing step's message; files written before stay, and
-// no later step runs.
+// EAppError with the failing step's message; files written before stay, the
+// file being written is left as it was or absent (never cut short), and no
+// later step runs.
 TBuildResult BuildGallery(const TAlbumManager& albums, const TBuildRequest& request, TBuildInteraction& interaction);
