@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
+#include <algorithm>
 #include <cstdlib>
 #include <string>
 #include <unistd.h>
@@ -34,4 +35,41 @@ inline std::string WriteFuzzInput(const uint8_t* data, std::size_t size, const s
         std::abort();
     std::fclose(file);
     return path;
+}
+
+// Pictures that claim more pixels than this are passed over. Decoding them
+// is right and quick in the program (a 211-byte arithmetic-coded JPEG that
+// claims 136 megapixels exports in under a second), but the instrumented
+// scaler takes tens of seconds over them, which the fuzzer would report as a
+// hang; smaller pictures take the same paths. The size limits themselves are
+// covered by the unit tests.
+inline constexpr uint64_t FuzzMaxPixels = 2048 * 2048;
+
+// The largest size that any JPEG frame header or the BMP header in the input
+// claims. Every byte pair that looks like a frame marker counts, wherever it
+// stands, so that no header the decoder might find is missed.
+inline uint64_t ClaimedPixels(const uint8_t* data, std::size_t size)
+{
+    const auto u16be = [data](std::size_t at) { return static_cast<uint64_t>(data[at] << 8 | data[at + 1]); };
+    const auto u32le = [data](std::size_t at) {
+        return static_cast<uint32_t>(data[at] | data[at + 1] << 8 | data[at + 2] << 16) | static_cast<uint32_t>(data[at + 3]) << 24;
+    };
+    uint64_t largest = 0;
+    if (size >= 26 && data[0] == 'B' && data[1] == 'M') {
+        const bool os2 = u32le(14) == 12;
+        const auto side = [](uint32_t value) { return static_cast<uint64_t>(std::abs(static_cast<int64_t>(static_cast<int32_t>(value)))); };
+        largest = os2 ? static_cast<uint64_t>(data[18] | data[19] << 8) * static_cast<uint64_t>(data[20] | data[21] << 8)
+                      : side(u32le(18)) * side(u32le(22));
+    }
+    for (std::size_t at = 0; at + 9 <= size; ++at) {
+        const uint8_t marker = data[at + 1];
+        if (data[at] == 0xFF && marker >= 0xC0 && marker <= 0xCF && marker != 0xC4 && marker != 0xC8 && marker != 0xCC)
+            largest = std::max(largest, u16be(at + 5) * u16be(at + 7));
+    }
+    return largest;
+}
+
+inline bool ClaimsTooManyPixels(const uint8_t* data, std::size_t size)
+{
+    return ClaimedPixels(data, size) > FuzzMaxPixels;
 }

@@ -16,6 +16,8 @@ public:
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size)
 {
+    if (ClaimsTooManyPixels(data, size))
+        return 0;
     const std::string file = WriteFuzzInput(data, size, "input.jpg");
     try {
         DecodeJpegFile(file);

@@ -7,6 +7,8 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size)
 {
+    if (ClaimsTooManyPixels(data, size))
+        return 0;
     const std::string file = WriteFuzzInput(data, size, "photo");
     try {
         ExportPhoto(file, 0, FuzzFolder());

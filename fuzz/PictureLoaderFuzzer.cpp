@@ -7,6 +7,8 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size)
 {
+    if (ClaimsTooManyPixels(data, size))
+        return 0;
     const bool bmp = size >= 2 && data[0] == 'B' && data[1] == 'M';
     const std::string file = WriteFuzzInput(data, size, bmp ? "input.bmp" : "input.jpg");
     for (const QSize cell : { QSize(70, 70), QSize(227, 149) }) {
