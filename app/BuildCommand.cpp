@@ -66,11 +66,10 @@ std::optional<std::string> OptionValue(const std::vector<std::string>& args, siz
 void ResolvePhotoFiles(TAlbumManager& albums, const std::string& projectFile)
 {
     const std::filesystem::path projectFolder = std::filesystem::absolute(projectFile).parent_path();
-    for (const std::string& id : albums.GetPhotoIds()) {
-        TPhotoInfo* photo = albums.FindPhotoById(StrToInt(id));
-        if (photo && !photo->FileName.empty() && std::filesystem::path(photo->FileName).is_relative())
-            photo->FileName = (projectFolder / photo->FileName).string();
-    }
+    albums.ForEachPhoto([&projectFolder](TPhotoInfo& photo) {
+        if (!photo.FileName.empty() && std::filesystem::path(photo.FileName).is_relative())
+            photo.FileName = (projectFolder / photo.FileName).string();
+    });
 }
 
 size_t FirstAlbumPhotoCount(const TAlbumManager& albums)

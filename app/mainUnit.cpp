@@ -981,24 +981,20 @@ void TMainForm::ShowLoadedProject()
     thumbImages->ThumbItems().Clear();
     thumbAlbum->ArrangeThumbs();
     thumbImages->ArrangeThumbs();
-    const TStringList ids = albums_.GetAlbumIds();
-    if (ids.empty()) {
+    if (albums_.GetAlbumIds().empty()) {
         ShowNoAlbum();
         return;
     }
-    for (const std::string& id : ids) {
-        const TAlbumInfo* album = albums_.FindAlbumById(StrToInt(id));
-        if (!album)
-            continue;
+    albums_.ForEachAlbum([this](const TAlbumInfo& album) {
         TThumbItem& item = thumbAlbum->ThumbItems().Add();
-        item.RecordId = album->Id;
-        item.SetComment(ToQString(album->Title));
+        item.RecordId = album.Id;
+        item.SetComment(ToQString(album.Title));
         if (thumbAlbum->ThumbItems().Count() == 1) {
-            pnl2_album_title->setText(ToQString(album->Title));
-            pnl2_album_amount->setText(QString::number(album->PhotoCount));
-            pnl2_album_desc->setPlainText(ToQString(album->Description));
+            pnl2_album_title->setText(ToQString(album.Title));
+            pnl2_album_amount->setText(QString::number(album.PhotoCount));
+            pnl2_album_desc->setPlainText(ToQString(album.Description));
         }
-    }
+    });
     thumbAlbum->SetSelectedIndex(0);
 }
 

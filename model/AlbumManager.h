@@ -56,6 +56,13 @@ public:
         for (const auto& photo : photos_)
             visit(std::as_const(*photo));
     }
+    // The same walk with records that visit may change, but not their ids.
+    template <typename Visit>
+    void ForEachPhoto(Visit visit)
+    {
+        for (const auto& photo : photos_)
+            visit(*photo);
+    }
 
     TStringList GetAlbumIds() const;
     TStringList GetPhotoIds() const;
