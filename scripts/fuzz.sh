@@ -42,6 +42,8 @@ targets=("$@")
 mkdir -p "$build/artifacts"
 export ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=1}
 export UBSAN_OPTIONS=${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}
+# Qt's picture readers warn about every damaged file the fuzzers make.
+export QT_LOGGING_RULES=${QT_LOGGING_RULES:-qt.gui.imageio*=false}
 failed=()
 for target in "${targets[@]}"; do
   [ -n "${seeds[$target]:-}" ] || { echo "unknown fuzz target: $target" >&2; exit 2; }
