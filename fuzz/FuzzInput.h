@@ -5,23 +5,37 @@
 #include <cstdio>
 #include <algorithm>
 #include <cstdlib>
+#include <filesystem>
 #include <string>
 #include <unistd.h>
 
 // The entry points under test read files, as the program does, so each input
 // is written to a file in a folder of the process's own (under TMPDIR, or /tmp
 // when it is not set) before it is handed over. The folder is made once and
-// reused; every input overwrites the previous one.
+// reused, every input overwrites the previous one, and the folder goes when
+// the process ends.
+inline std::string MakeFuzzFolder()
+{
+    const char* base = std::getenv("TMPDIR");
+    std::string pattern = std::string(base && *base ? base : "/tmp") + "/pictavo-fuzz-XXXXXX";
+    if (!mkdtemp(pattern.data()))
+        std::abort();
+    return pattern + "/";
+}
+
+inline void RemoveFuzzFolder();
+
 inline const std::string& FuzzFolder()
 {
-    static const std::string folder = [] {
-        const char* base = std::getenv("TMPDIR");
-        std::string pattern = std::string(base && *base ? base : "/tmp") + "/pictavo-fuzz-XXXXXX";
-        if (!mkdtemp(pattern.data()))
-            std::abort();
-        return pattern + "/";
-    }();
+    static const std::string folder = MakeFuzzFolder();
+    // Registered after the folder's name is made, so it runs before the name is destroyed.
+    [[maybe_unused]] static const bool removedAtExit = std::atexit(RemoveFuzzFolder) == 0;
     return folder;
+}
+
+inline void RemoveFuzzFolder()
+{
+    std::filesystem::remove_all(FuzzFolder());
 }
 
 // Writes the input to `name` in the fuzz folder and returns the file's path.
