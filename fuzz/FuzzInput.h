@@ -57,7 +57,7 @@ inline std::string WriteFuzzInput(const uint8_t* data, std::size_t size, const s
 // scaler takes tens of seconds over them, which the fuzzer would report as a
 // hang; smaller pictures take the same paths. The size limits themselves are
 // covered by the unit tests.
-inline constexpr uint64_t FuzzMaxPixels = 2048 * 2048;
+inline constexpr uint64_t FuzzMaxPixels = 1024 * 1024;
 
 // The largest size that any JPEG frame header or the BMP header in the input
 // claims. Every byte pair that looks like a frame marker counts, wherever it
