@@ -19,6 +19,13 @@ int ReducedSide(int side, int factor)
     return (side + factor - 1) / factor;
 }
 
+// First of the source pixels that target pixel i of `target` covers: blocks
+// split the side evenly, as an area-averaging scaling would.
+int BlockStart(int i, int source, int target)
+{
+    return static_cast<int>(static_cast<int64_t>(i) * source / target);
+}
+
 } // namespace
 
 int ReductionFactorFor(QSize pictureSize, QSize fitInto)
@@ -27,13 +34,6 @@ int ReductionFactorFor(QSize pictureSize, QSize fitInto)
         return 1;
     return std::max(1, std::min(FactorForSide(pictureSize.width(), fitInto.width()),
                                 FactorForSide(pictureSize.height(), fitInto.height())));
-}
-
-// First of the source pixels that target pixel i of `target` covers: blocks
-// split the side evenly, as an area-averaging scaling would.
-int BlockStart(int i, int source, int target)
-{
-    return static_cast<int>(static_cast<int64_t>(i) * source / target);
 }
 
 void TPictureReducer::Start(int width, int height)
