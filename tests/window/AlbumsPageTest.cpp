@@ -47,10 +47,10 @@ protected:
     void AddPhotos(const std::vector<std::string>& files)
     {
         desktop->picturesAnswer = files;
-        QTest::mouseClick(form.pnl2_btnAddPhotos, Qt::LeftButton);
+        QTest::mouseClick(form.AlbumsPage->pnl2_btnAddPhotos, Qt::LeftButton);
     }
 
-    void AddAlbum() { QTest::mouseClick(form.pnl2_btnAddAlbum, Qt::LeftButton); }
+    void AddAlbum() { QTest::mouseClick(form.AlbumsPage->pnl2_btnAddAlbum, Qt::LeftButton); }
 
     // Clicks a thumbnail, which selects it.
     static void Click(TPhotoThumbPanel* grid, int index)
@@ -66,14 +66,14 @@ protected:
         for (size_t album = 0; album < photosPerAlbum.size(); ++album) {
             if (album > 0)
                 AddAlbum();
-            Click(form.thumbAlbum, static_cast<int>(album));
+            Click(form.AlbumsPage->thumbAlbum, static_cast<int>(album));
             std::vector<std::string> files;
             for (int i = 0; i < photosPerAlbum[album]; ++i)
                 files.push_back(Photo("a" + std::to_string(album) + "p" + std::to_string(i) + ".jpg"));
             if (!files.empty())
                 AddPhotos(files);
         }
-        Click(form.thumbAlbum, 0);
+        Click(form.AlbumsPage->thumbAlbum, 0);
     }
 
     std::vector<int32_t> RecordIds(TPhotoThumbPanel* grid) const
@@ -94,21 +94,21 @@ protected:
 
     int32_t SelectedAlbumId() const
     {
-        return form.thumbAlbum->ThumbItems().Items(form.thumbAlbum->SelectedIndex()).RecordId;
+        return form.AlbumsPage->thumbAlbum->ThumbItems().Items(form.AlbumsPage->thumbAlbum->SelectedIndex()).RecordId;
     }
 
     // The photo grid holds exactly the selected album's photos, in model order.
     void ExpectPhotoGridShowsSelectedAlbum() const
     {
-        EXPECT_EQ(RecordIds(form.thumbImages), ModelIds(albums.GetAlbumPhotoIds(SelectedAlbumId())));
+        EXPECT_EQ(RecordIds(form.AlbumsPage->thumbImages), ModelIds(albums.GetAlbumPhotoIds(SelectedAlbumId())));
     }
 
     // Every thumbnail of both grids stands for a record.
     void ExpectEveryThumbnailHasARecord() const
     {
-        for (int32_t id : RecordIds(form.thumbAlbum))
+        for (int32_t id : RecordIds(form.AlbumsPage->thumbAlbum))
             EXPECT_NE(albums.FindAlbumById(id), nullptr) << "album " << id;
-        for (int32_t id : RecordIds(form.thumbImages))
+        for (int32_t id : RecordIds(form.AlbumsPage->thumbImages))
             EXPECT_NE(albums.FindPhotoById(id), nullptr) << "photo " << id;
     }
 
@@ -118,32 +118,32 @@ protected:
 TEST_F(AlbumsPage, EnteringTheTabCreatesAndSelectsOneAlbumOnlyWhenThereIsNone)
 {
     QTest::mouseClick(form.pnl2_btnEditAlbums, Qt::LeftButton);
-    ASSERT_EQ(form.thumbAlbum->ThumbItems().Count(), 1);
-    EXPECT_EQ(form.thumbAlbum->SelectedIndex(), 0);
-    EXPECT_EQ(form.thumbAlbum->ThumbItems().Items(0).Comment(), "Album 1");
-    EXPECT_EQ(form.thumbAlbum->ThumbItems().Items(0).FileName(), ApplicationFolder() + "rc/new_album.jpg");
-    EXPECT_EQ(form.pnl2_album_title->text(), "Untitled");
-    EXPECT_EQ(form.pnl2_album_amount->text(), "0");
+    ASSERT_EQ(form.AlbumsPage->thumbAlbum->ThumbItems().Count(), 1);
+    EXPECT_EQ(form.AlbumsPage->thumbAlbum->SelectedIndex(), 0);
+    EXPECT_EQ(form.AlbumsPage->thumbAlbum->ThumbItems().Items(0).Comment(), "Album 1");
+    EXPECT_EQ(form.AlbumsPage->thumbAlbum->ThumbItems().Items(0).FileName(), ApplicationFolder() + "rc/new_album.jpg");
+    EXPECT_EQ(form.AlbumsPage->pnl2_album_title->text(), "Untitled");
+    EXPECT_EQ(form.AlbumsPage->pnl2_album_amount->text(), "0");
 
     QTest::mouseClick(form.pnl3_btnBuild, Qt::LeftButton);
     QTest::mouseClick(form.pnl2_btnEditAlbums, Qt::LeftButton);
-    EXPECT_EQ(form.thumbAlbum->ThumbItems().Count(), 1);
+    EXPECT_EQ(form.AlbumsPage->thumbAlbum->ThumbItems().Count(), 1);
     EXPECT_EQ(albums.GetAlbumIds().size(), 1u);
 }
 
 TEST_F(AlbumsPage, AddAlbumAppendsWithoutChangingTheSelectionOrTheFields)
 {
     QTest::mouseClick(form.pnl2_btnEditAlbums, Qt::LeftButton);
-    form.pnl2_album_title->setText("Typed");
+    form.AlbumsPage->pnl2_album_title->setText("Typed");
     AddAlbum();
-    ASSERT_EQ(form.thumbAlbum->ThumbItems().Count(), 2);
-    const TThumbItem& added = form.thumbAlbum->ThumbItems().Items(1);
+    ASSERT_EQ(form.AlbumsPage->thumbAlbum->ThumbItems().Count(), 2);
+    const TThumbItem& added = form.AlbumsPage->thumbAlbum->ThumbItems().Items(1);
     EXPECT_EQ(added.Comment(), "Album 2");
     EXPECT_EQ(added.RecordId, 2);
     EXPECT_EQ(added.FileName(), ApplicationFolder() + "rc/new_album2.jpg");
     EXPECT_FALSE(added.Image()->picture().isNull());
-    EXPECT_EQ(form.thumbAlbum->SelectedIndex(), 0);
-    EXPECT_EQ(form.pnl2_album_title->text(), "Typed");
+    EXPECT_EQ(form.AlbumsPage->thumbAlbum->SelectedIndex(), 0);
+    EXPECT_EQ(form.AlbumsPage->pnl2_album_title->text(), "Typed");
     EXPECT_EQ(albums.FindAlbumById(2)->Title, "Untitled");
 }
 
@@ -153,39 +153,39 @@ TEST_F(AlbumsPage, AddingPhotosWithNoAlbumCreatesOneAndShowsTheLastPhotoAdded)
     AddPhotos(files);
 
     EXPECT_EQ(desktop->pictureDialogs, 1);
-    ASSERT_EQ(form.thumbAlbum->ThumbItems().Count(), 1);
-    EXPECT_EQ(form.thumbAlbum->SelectedIndex(), 0);
+    ASSERT_EQ(form.AlbumsPage->thumbAlbum->ThumbItems().Count(), 1);
+    EXPECT_EQ(form.AlbumsPage->thumbAlbum->SelectedIndex(), 0);
     EXPECT_EQ(albums.GetAlbumPhotoFiles(SelectedAlbumId()), files);
     ExpectPhotoGridShowsSelectedAlbum();
-    EXPECT_EQ(form.thumbImages->SelectedIndex(), 2);
-    EXPECT_TRUE(form.ShowPhotoInfo);
+    EXPECT_EQ(form.AlbumsPage->thumbImages->SelectedIndex(), 2);
+    EXPECT_TRUE(form.AlbumsPage->ShowPhotoInfo);
     EXPECT_FALSE(form.pnl2_ProgAddPhotos->isVisible());
     EXPECT_EQ(form.pnl2_ProgAddPhotos->maximum(), 3);
     EXPECT_EQ(form.lblStatusBar->text(), "3 photo(s) total.");
-    EXPECT_EQ(form.pnl2_photo_imagesize->text(), "227 x 149");
-    EXPECT_EQ(form.pnl2_photo_filesize->text(),
+    EXPECT_EQ(form.AlbumsPage->pnl2_photo_imagesize->text(), "227 x 149");
+    EXPECT_EQ(form.AlbumsPage->pnl2_photo_filesize->text(),
               QString::number(std::filesystem::file_size(RealPhoto) / 1024) + " KB");
-    EXPECT_TRUE(form.thumbImages->isVisibleTo(form.pnl2_ScrollBoxPhotos));
-    EXPECT_FALSE(form.pnl2_hint_addImage->isVisibleTo(form.pnl2_ScrollBoxPhotos));
+    EXPECT_TRUE(form.AlbumsPage->thumbImages->isVisibleTo(form.AlbumsPage->pnl2_ScrollBoxPhotos));
+    EXPECT_FALSE(form.AlbumsPage->pnl2_hint_addImage->isVisibleTo(form.AlbumsPage->pnl2_ScrollBoxPhotos));
 
     // The grid and the preview keep pictures of the size they show.
-    const QSize cell = form.thumbImages->ThumbItems().PictureSize();
+    const QSize cell = form.AlbumsPage->thumbImages->ThumbItems().PictureSize();
     for (int i = 0; i < 3; ++i) {
-        const QSize kept = form.thumbImages->ThumbItems().Items(i).Image()->picture().size();
+        const QSize kept = form.AlbumsPage->thumbImages->ThumbItems().Items(i).Image()->picture().size();
         EXPECT_TRUE(kept.width() <= cell.width() && kept.height() <= cell.height()) << i;
     }
-    Click(form.thumbImages, 1);
-    EXPECT_EQ(form.pnl2_photo_imagesize->text(), "640 x 480");
-    const QSize preview = form.pnl2_img_preview->picture().size();
+    Click(form.AlbumsPage->thumbImages, 1);
+    EXPECT_EQ(form.AlbumsPage->pnl2_photo_imagesize->text(), "640 x 480");
+    const QSize preview = form.AlbumsPage->pnl2_img_preview->picture().size();
     EXPECT_TRUE(preview.width() <= 276 && preview.height() <= 223) << preview.width() << "x" << preview.height();
 }
 
 TEST_F(AlbumsPage, CancellingThePictureDialogStillCreatesAndSelectsTheAlbum)
 {
     AddPhotos({});
-    ASSERT_EQ(form.thumbAlbum->ThumbItems().Count(), 1);
-    EXPECT_EQ(form.thumbAlbum->SelectedIndex(), 0);
-    EXPECT_EQ(form.thumbImages->ThumbItems().Count(), 0);
+    ASSERT_EQ(form.AlbumsPage->thumbAlbum->ThumbItems().Count(), 1);
+    EXPECT_EQ(form.AlbumsPage->thumbAlbum->SelectedIndex(), 0);
+    EXPECT_EQ(form.AlbumsPage->thumbImages->ThumbItems().Count(), 0);
     EXPECT_FALSE(form.pnl2_ProgAddPhotos->isVisible());
 }
 
@@ -197,26 +197,26 @@ TEST_F(AlbumsPage, APictureThatFailsLeavesNoThumbnailAndKeepsThePhotosBeforeIt)
     const std::string first = Photo("first.jpg");
     desktop->picturesAnswer = {first, broken, Photo("after.jpg")};
 
-    EXPECT_THROW(form.actAddPhotosExecute(), EAppError);
+    EXPECT_THROW(form.AlbumsPage->actAddPhotosExecute(), EAppError);
     EXPECT_FALSE(form.pnl2_ProgAddPhotos->isVisible());
     EXPECT_EQ(albums.GetPhotoFiles(), std::vector<std::string>{first});
     ExpectPhotoGridShowsSelectedAlbum();
-    EXPECT_EQ(form.thumbImages->SelectedIndex(), 0);
-    EXPECT_TRUE(form.thumbImages->ThumbItems().Items(0).Image()->parentWidget() == form.thumbImages);
+    EXPECT_EQ(form.AlbumsPage->thumbImages->SelectedIndex(), 0);
+    EXPECT_TRUE(form.AlbumsPage->thumbImages->ThumbItems().Items(0).Image()->parentWidget() == form.AlbumsPage->thumbImages);
     EXPECT_EQ(form.lblStatusBar->text(), "1 photo(s) total.");
 }
 
 TEST_F(AlbumsPage, TheAmountFollowsTheModelOnlyWhenTheAlbumIsSelected)
 {
     AlbumsWithPhotos({3, 0});
-    EXPECT_EQ(form.pnl2_album_amount->text(), "3");
+    EXPECT_EQ(form.AlbumsPage->pnl2_album_amount->text(), "3");
     AddPhotos({Photo("x.jpg"), Photo("y.jpg")});
-    EXPECT_EQ(form.pnl2_album_amount->text(), "3");
+    EXPECT_EQ(form.AlbumsPage->pnl2_album_amount->text(), "3");
     EXPECT_EQ(albums.FindAlbumById(1)->PhotoCount, 3) << "the shown value is what is stored";
 
-    Click(form.thumbAlbum, 1);
-    Click(form.thumbAlbum, 0);
-    EXPECT_EQ(form.pnl2_album_amount->text(), "5");
+    Click(form.AlbumsPage->thumbAlbum, 1);
+    Click(form.AlbumsPage->thumbAlbum, 0);
+    EXPECT_EQ(form.AlbumsPage->pnl2_album_amount->text(), "5");
 }
 
 TEST_F(AlbumsPage, DeletingAnAlbumShowsTheOneBeforeItWithItsPhotos)
@@ -231,66 +231,66 @@ TEST_F(AlbumsPage, DeletingAnAlbumShowsTheOneBeforeItWithItsPhotos)
         QTest::mouseClick(window.pnl2_btnEditAlbums, Qt::LeftButton);
         for (int album = 0; album < 3; ++album) {
             if (album > 0)
-                QTest::mouseClick(window.pnl2_btnAddAlbum, Qt::LeftButton);
-            Click(window.thumbAlbum, album);
-            window.pnl2_album_title->setText(QString("Album title %1").arg(album));
+                QTest::mouseClick(window.AlbumsPage->pnl2_btnAddAlbum, Qt::LeftButton);
+            Click(window.AlbumsPage->thumbAlbum, album);
+            window.AlbumsPage->pnl2_album_title->setText(QString("Album title %1").arg(album));
             fresh.desktop->picturesAnswer = {Photo("d" + std::to_string(album) + ".jpg"),
                                              Photo("e" + std::to_string(album) + ".jpg")};
-            QTest::mouseClick(window.pnl2_btnAddPhotos, Qt::LeftButton);
+            QTest::mouseClick(window.AlbumsPage->pnl2_btnAddPhotos, Qt::LeftButton);
         }
-        Click(window.thumbAlbum, c.deleted);
-        const int32_t deletedId = window.thumbAlbum->ThumbItems().Items(c.deleted).RecordId;
-        QTest::mouseClick(window.pnl2_btnDeleteAlbum, Qt::LeftButton);
+        Click(window.AlbumsPage->thumbAlbum, c.deleted);
+        const int32_t deletedId = window.AlbumsPage->thumbAlbum->ThumbItems().Items(c.deleted).RecordId;
+        QTest::mouseClick(window.AlbumsPage->pnl2_btnDeleteAlbum, Qt::LeftButton);
 
-        EXPECT_EQ(window.thumbAlbum->ThumbItems().Count(), 2) << c.deleted;
-        EXPECT_EQ(window.thumbAlbum->SelectedIndex(), c.selectedAfter);
+        EXPECT_EQ(window.AlbumsPage->thumbAlbum->ThumbItems().Count(), 2) << c.deleted;
+        EXPECT_EQ(window.AlbumsPage->thumbAlbum->SelectedIndex(), c.selectedAfter);
         EXPECT_EQ(fresh.albums.FindAlbumById(deletedId), nullptr);
         EXPECT_TRUE(fresh.albums.GetAlbumPhotoIds(deletedId).empty());
-        const int32_t shownId = window.thumbAlbum->ThumbItems().Items(c.selectedAfter).RecordId;
-        EXPECT_EQ(window.pnl2_album_title->text(), QString("Album title %1").arg(c.selectedAfter));
+        const int32_t shownId = window.AlbumsPage->thumbAlbum->ThumbItems().Items(c.selectedAfter).RecordId;
+        EXPECT_EQ(window.AlbumsPage->pnl2_album_title->text(), QString("Album title %1").arg(c.selectedAfter));
         EXPECT_EQ(fresh.albums.FindAlbumById(shownId)->Title, QString("Album title %1").arg(c.selectedAfter).toStdString());
         std::vector<int32_t> shown;
-        for (int i = 0; i < window.thumbImages->ThumbItems().Count(); ++i)
-            shown.push_back(window.thumbImages->ThumbItems().Items(i).RecordId);
+        for (int i = 0; i < window.AlbumsPage->thumbImages->ThumbItems().Count(); ++i)
+            shown.push_back(window.AlbumsPage->thumbImages->ThumbItems().Items(i).RecordId);
         EXPECT_EQ(shown, ModelIds(fresh.albums.GetAlbumPhotoIds(shownId)));
-        EXPECT_EQ(window.thumbImages->SelectedIndex(), 0);
+        EXPECT_EQ(window.AlbumsPage->thumbImages->SelectedIndex(), 0);
     }
 }
 
 TEST_F(AlbumsPage, DeletingTheFirstAlbumShowsTheNextWithoutWritingTheDeletedFieldsIntoIt)
 {
     AlbumsWithPhotos({1, 2, 0});
-    form.pnl2_album_title->setText("Going");
-    form.pnl2_album_desc->setPlainText("Gone soon");
-    QTest::mouseClick(form.pnl2_btnDeleteAlbum, Qt::LeftButton);
+    form.AlbumsPage->pnl2_album_title->setText("Going");
+    form.AlbumsPage->pnl2_album_desc->setPlainText("Gone soon");
+    QTest::mouseClick(form.AlbumsPage->pnl2_btnDeleteAlbum, Qt::LeftButton);
 
-    ASSERT_EQ(form.thumbAlbum->ThumbItems().Count(), 2);
-    EXPECT_EQ(form.thumbAlbum->SelectedIndex(), 0);
+    ASSERT_EQ(form.AlbumsPage->thumbAlbum->ThumbItems().Count(), 2);
+    EXPECT_EQ(form.AlbumsPage->thumbAlbum->SelectedIndex(), 0);
     EXPECT_EQ(SelectedAlbumId(), 2);
     EXPECT_EQ(albums.FindAlbumById(2)->Title, "Untitled");
     EXPECT_EQ(albums.FindAlbumById(2)->Description, "");
-    EXPECT_EQ(form.pnl2_album_title->text(), "Untitled");
-    EXPECT_EQ(form.pnl2_album_amount->text(), "2");
+    EXPECT_EQ(form.AlbumsPage->pnl2_album_title->text(), "Untitled");
+    EXPECT_EQ(form.AlbumsPage->pnl2_album_amount->text(), "2");
     ExpectPhotoGridShowsSelectedAlbum();
-    EXPECT_EQ(form.thumbAlbum->ThumbItems().Items(0).FileName(), ApplicationFolder() + "rc/new_album.jpg");
+    EXPECT_EQ(form.AlbumsPage->thumbAlbum->ThumbItems().Items(0).FileName(), ApplicationFolder() + "rc/new_album.jpg");
 
     // A later selection change stores what the page shows, the album now first.
-    Click(form.thumbAlbum, 1);
+    Click(form.AlbumsPage->thumbAlbum, 1);
     EXPECT_EQ(albums.FindAlbumById(2)->Title, "Untitled");
 }
 
 TEST_F(AlbumsPage, DeletingTheOnlyAlbumLeavesNoPhotoThumbnailBehind)
 {
     AlbumsWithPhotos({2});
-    Click(form.thumbImages, 1);
-    QTest::mouseClick(form.pnl2_btnDeleteAlbum, Qt::LeftButton);
+    Click(form.AlbumsPage->thumbImages, 1);
+    QTest::mouseClick(form.AlbumsPage->pnl2_btnDeleteAlbum, Qt::LeftButton);
 
-    EXPECT_EQ(form.thumbAlbum->ThumbItems().Count(), 0);
-    EXPECT_EQ(form.thumbImages->ThumbItems().Count(), 0);
+    EXPECT_EQ(form.AlbumsPage->thumbAlbum->ThumbItems().Count(), 0);
+    EXPECT_EQ(form.AlbumsPage->thumbImages->ThumbItems().Count(), 0);
     EXPECT_TRUE(albums.GetPhotoIds().empty());
-    EXPECT_FALSE(form.ShowPhotoInfo);
-    EXPECT_TRUE(form.pnl2_album_title->isVisible());
-    EXPECT_EQ(form.pnl2_album_title->text(), "");
+    EXPECT_FALSE(form.AlbumsPage->ShowPhotoInfo);
+    EXPECT_TRUE(form.AlbumsPage->pnl2_album_title->isVisible());
+    EXPECT_EQ(form.AlbumsPage->pnl2_album_title->text(), "");
 
     // Adding photos afterwards starts a new album with none of the old fields.
     AddPhotos({Photo("new.jpg")});
@@ -301,37 +301,37 @@ TEST_F(AlbumsPage, DeletingTheOnlyAlbumLeavesNoPhotoThumbnailBehind)
 TEST_F(AlbumsPage, DeletingPhotosShowsTheRightPhotoAndNeverKeepsADeletedOne)
 {
     AlbumsWithPhotos({4});
-    const std::vector<int32_t> ids = RecordIds(form.thumbImages);
+    const std::vector<int32_t> ids = RecordIds(form.AlbumsPage->thumbImages);
     for (int i = 0; i < 4; ++i) {
-        Click(form.thumbImages, i);
-        form.pnl2_photo_title->setText(QString("Photo title %1").arg(i));
+        Click(form.AlbumsPage->thumbImages, i);
+        form.AlbumsPage->pnl2_photo_title->setText(QString("Photo title %1").arg(i));
     }
-    Click(form.thumbImages, 2);
+    Click(form.AlbumsPage->thumbImages, 2);
 
     // The selected third photo: the second is selected and shown.
-    QTest::mouseClick(form.pnl2_btnDeletePhotos, Qt::LeftButton);
+    QTest::mouseClick(form.AlbumsPage->pnl2_btnDeletePhotos, Qt::LeftButton);
     EXPECT_EQ(albums.FindPhotoById(ids[2]), nullptr);
-    EXPECT_EQ(form.thumbImages->SelectedIndex(), 1);
-    EXPECT_EQ(form.pnl2_photo_title->text(), "Photo title 1");
-    EXPECT_EQ(RecordIds(form.thumbImages), (std::vector<int32_t>{ids[0], ids[1], ids[3]}));
+    EXPECT_EQ(form.AlbumsPage->thumbImages->SelectedIndex(), 1);
+    EXPECT_EQ(form.AlbumsPage->pnl2_photo_title->text(), "Photo title 1");
+    EXPECT_EQ(RecordIds(form.AlbumsPage->thumbImages), (std::vector<int32_t>{ids[0], ids[1], ids[3]}));
 
     // The selected first photo: the one that moves up is shown, its title untouched.
-    Click(form.thumbImages, 0);
-    form.pnl2_photo_title->setText("Typed into the first");
-    QTest::mouseClick(form.pnl2_btnDeletePhotos, Qt::LeftButton);
-    EXPECT_EQ(form.thumbImages->SelectedIndex(), 0);
-    EXPECT_EQ(form.pnl2_photo_title->text(), "Photo title 1");
-    Click(form.thumbImages, 1);
+    Click(form.AlbumsPage->thumbImages, 0);
+    form.AlbumsPage->pnl2_photo_title->setText("Typed into the first");
+    QTest::mouseClick(form.AlbumsPage->pnl2_btnDeletePhotos, Qt::LeftButton);
+    EXPECT_EQ(form.AlbumsPage->thumbImages->SelectedIndex(), 0);
+    EXPECT_EQ(form.AlbumsPage->pnl2_photo_title->text(), "Photo title 1");
+    Click(form.AlbumsPage->thumbImages, 1);
     EXPECT_EQ(albums.FindPhotoById(ids[1])->Title, "Photo title 1");
 
     // The last two: the album's fields come back.
-    QTest::mouseClick(form.pnl2_btnDeletePhotos, Qt::LeftButton);
-    QTest::mouseClick(form.pnl2_btnDeletePhotos, Qt::LeftButton);
-    EXPECT_EQ(form.thumbImages->ThumbItems().Count(), 0);
+    QTest::mouseClick(form.AlbumsPage->pnl2_btnDeletePhotos, Qt::LeftButton);
+    QTest::mouseClick(form.AlbumsPage->pnl2_btnDeletePhotos, Qt::LeftButton);
+    EXPECT_EQ(form.AlbumsPage->thumbImages->ThumbItems().Count(), 0);
     EXPECT_TRUE(albums.GetPhotoIds().empty());
-    EXPECT_FALSE(form.ShowPhotoInfo);
-    QTest::mouseClick(form.pnl2_btnDeletePhotos, Qt::LeftButton);
-    EXPECT_EQ(form.thumbImages->ThumbItems().Count(), 0);
+    EXPECT_FALSE(form.AlbumsPage->ShowPhotoInfo);
+    QTest::mouseClick(form.AlbumsPage->pnl2_btnDeletePhotos, Qt::LeftButton);
+    EXPECT_EQ(form.AlbumsPage->thumbImages->ThumbItems().Count(), 0);
 }
 
 TEST_F(AlbumsPage, SwitchingAlbumsKeepsEachPhotoTitleWithItsOwnPhoto)
@@ -339,16 +339,16 @@ TEST_F(AlbumsPage, SwitchingAlbumsKeepsEachPhotoTitleWithItsOwnPhoto)
     AlbumsWithPhotos({2, 2});
     const std::vector<int32_t> first = ModelIds(albums.GetAlbumPhotoIds(1));
     const std::vector<int32_t> second = ModelIds(albums.GetAlbumPhotoIds(2));
-    Click(form.thumbImages, 1);
-    form.pnl2_photo_title->setText("Second photo of album 1");
+    Click(form.AlbumsPage->thumbImages, 1);
+    form.AlbumsPage->pnl2_photo_title->setText("Second photo of album 1");
 
-    Click(form.thumbAlbum, 1);
+    Click(form.AlbumsPage->thumbAlbum, 1);
     EXPECT_EQ(albums.FindPhotoById(first[1])->Title, "Second photo of album 1");
     for (int32_t id : second)
         EXPECT_EQ(albums.FindPhotoById(id)->Title, "") << id;
-    EXPECT_EQ(form.pnl2_photo_title->text(), "");
-    Click(form.thumbImages, 1);
-    Click(form.thumbAlbum, 0);
+    EXPECT_EQ(form.AlbumsPage->pnl2_photo_title->text(), "");
+    Click(form.AlbumsPage->thumbImages, 1);
+    Click(form.AlbumsPage->thumbAlbum, 0);
     for (int32_t id : second)
         EXPECT_EQ(albums.FindPhotoById(id)->Title, "") << id;
     EXPECT_EQ(albums.FindPhotoById(first[0])->Title, "");
@@ -366,7 +366,7 @@ TEST_F(AlbumsPage, TheFileSizeIsShownInWholeKilobytes)
         const std::string file = folder.filePath(QString("padded%1.jpg").arg(length)).toStdString();
         WriteFileBytes(file, bytes);
         AddPhotos({file});
-        EXPECT_EQ(form.pnl2_photo_filesize->text(), QString::number(length / 1024) + " KB") << length;
+        EXPECT_EQ(form.AlbumsPage->pnl2_photo_filesize->text(), QString::number(length / 1024) + " KB") << length;
     }
 }
 
@@ -384,8 +384,8 @@ TEST_F(AlbumsPage, AReadOnlyPhotoIsShownAndNeverOpenedForWriting)
     const int watcher = inotify_init1(IN_NONBLOCK);
     ASSERT_GE(watcher, 0);
     ASSERT_GE(inotify_add_watch(watcher, photo.c_str(), IN_OPEN | IN_CLOSE_WRITE | IN_MODIFY), 0);
-    Click(form.thumbImages, 0);
-    Click(form.thumbImages, 1);
+    Click(form.AlbumsPage->thumbImages, 0);
+    Click(form.AlbumsPage->thumbImages, 1);
     EXPECT_EQ(FileSizeOf(photo), std::filesystem::file_size(photo));
 
     alignas(inotify_event) char buffer[4096];
@@ -402,44 +402,44 @@ TEST_F(AlbumsPage, AReadOnlyPhotoIsShownAndNeverOpenedForWriting)
     ::close(watcher);
     EXPECT_GT(opened, 0) << "the preview reads the photo";
     EXPECT_EQ(written, 0);
-    EXPECT_EQ(form.pnl2_photo_imagesize->text(), "300 x 200");
-    EXPECT_TRUE(form.ShowPhotoInfo);
+    EXPECT_EQ(form.AlbumsPage->pnl2_photo_imagesize->text(), "300 x 200");
+    EXPECT_TRUE(form.AlbumsPage->ShowPhotoInfo);
 }
 
 TEST_F(AlbumsPage, AMissingPhotoReportsFileNotFoundAndLeavesTheGroupAsItWas)
 {
     AlbumsWithPhotos({2});
-    Click(form.thumbImages, 1);
-    form.pnl2_photo_title->setText("kept");
-    Click(form.thumbAlbum, 0); // back to the album fields, the first photo selected
-    const QString sizeShown = form.pnl2_photo_filesize->text();
-    std::filesystem::remove(form.thumbImages->ThumbItems().Items(1).FileName());
+    Click(form.AlbumsPage->thumbImages, 1);
+    form.AlbumsPage->pnl2_photo_title->setText("kept");
+    Click(form.AlbumsPage->thumbAlbum, 0); // back to the album fields, the first photo selected
+    const QString sizeShown = form.AlbumsPage->pnl2_photo_filesize->text();
+    std::filesystem::remove(form.AlbumsPage->thumbImages->ThumbItems().Items(1).FileName());
 
     try {
-        form.thumbImages->SetSelectedIndex(1);
+        form.AlbumsPage->thumbImages->SetSelectedIndex(1);
         ADD_FAILURE() << "no error";
     } catch (const EAppError& error) {
         EXPECT_STREQ(error.what(), "File not found");
     }
-    EXPECT_EQ(form.pnl2_photo_title->text(), "kept");
-    EXPECT_EQ(form.pnl2_photo_album->text(), "Untitled");
-    EXPECT_EQ(form.pnl2_photo_filesize->text(), sizeShown);
-    EXPECT_FALSE(form.ShowPhotoInfo);
+    EXPECT_EQ(form.AlbumsPage->pnl2_photo_title->text(), "kept");
+    EXPECT_EQ(form.AlbumsPage->pnl2_photo_album->text(), "Untitled");
+    EXPECT_EQ(form.AlbumsPage->pnl2_photo_filesize->text(), sizeShown);
+    EXPECT_FALSE(form.AlbumsPage->ShowPhotoInfo);
 }
 
 TEST_F(AlbumsPage, TheCalendarFillsTheDateFieldAndEveryPageChangeHidesIt)
 {
     QTest::mouseClick(form.pnl2_btnEditAlbums, Qt::LeftButton);
-    QTest::mouseClick(form.pnl2_album_calender, Qt::LeftButton);
-    EXPECT_TRUE(form.MonthCalendar1()->isVisible());
+    QTest::mouseClick(form.AlbumsPage->pnl2_album_calender, Qt::LeftButton);
+    EXPECT_TRUE(form.AlbumsPage->MonthCalendar1()->isVisible());
     const QDate date(2007, 3, 14);
-    emit form.MonthCalendar1()->clicked(date);
-    EXPECT_FALSE(form.MonthCalendar1()->isVisible());
-    EXPECT_EQ(form.pnl2_album_date->text(), QLocale::system().toString(date, QLocale::ShortFormat));
+    emit form.AlbumsPage->MonthCalendar1()->clicked(date);
+    EXPECT_FALSE(form.AlbumsPage->MonthCalendar1()->isVisible());
+    EXPECT_EQ(form.AlbumsPage->pnl2_album_date->text(), QLocale::system().toString(date, QLocale::ShortFormat));
 
-    QTest::mouseClick(form.pnl2_album_calender, Qt::LeftButton);
+    QTest::mouseClick(form.AlbumsPage->pnl2_album_calender, Qt::LeftButton);
     QTest::mouseClick(form.pnl2_btnEditAlbums, Qt::LeftButton);
-    EXPECT_FALSE(form.MonthCalendar1()->isVisible());
+    EXPECT_FALSE(form.AlbumsPage->MonthCalendar1()->isVisible());
 }
 
 TEST_F(AlbumsPage, DoubleClicksOpenThePictureDialogOnce)
@@ -448,25 +448,25 @@ TEST_F(AlbumsPage, DoubleClicksOpenThePictureDialogOnce)
     desktop->picturesAnswer.clear();
     const int before = desktop->pictureDialogs;
 
-    QTest::mouseClick(form.thumbAlbum->ThumbItems().Items(1).Image(), Qt::LeftButton);
-    QTest::mouseDClick(form.thumbAlbum->ThumbItems().Items(1).Image(), Qt::LeftButton);
+    QTest::mouseClick(form.AlbumsPage->thumbAlbum->ThumbItems().Items(1).Image(), Qt::LeftButton);
+    QTest::mouseDClick(form.AlbumsPage->thumbAlbum->ThumbItems().Items(1).Image(), Qt::LeftButton);
     EXPECT_EQ(desktop->pictureDialogs, before + 1);
-    EXPECT_EQ(form.thumbAlbum->SelectedIndex(), 1);
+    EXPECT_EQ(form.AlbumsPage->thumbAlbum->SelectedIndex(), 1);
 
-    Click(form.thumbAlbum, 0);
-    QTest::mouseDClick(form.thumbImages->ThumbItems().Items(0).Image(), Qt::LeftButton);
+    Click(form.AlbumsPage->thumbAlbum, 0);
+    QTest::mouseDClick(form.AlbumsPage->thumbImages->ThumbItems().Items(0).Image(), Qt::LeftButton);
     EXPECT_EQ(desktop->pictureDialogs, before + 2);
-    QTest::mouseDClick(form.pnl2_ScrollBoxPhotos->viewport(), Qt::LeftButton, {}, QPoint(440, 225));
+    QTest::mouseDClick(form.AlbumsPage->pnl2_ScrollBoxPhotos->viewport(), Qt::LeftButton, {}, QPoint(440, 225));
     EXPECT_EQ(desktop->pictureDialogs, before + 3);
 }
 
 TEST_F(AlbumsPage, SavingRightAfterTypingStoresTheAlbumTitleButNotThePhotoTitle)
 {
     AlbumsWithPhotos({1});
-    Click(form.thumbImages, 0);
-    form.pnl2_photo_title->setText("stored by the album change");
-    Click(form.thumbAlbum, 0);
-    form.pnl2_album_title->setText("Holidays");
+    Click(form.AlbumsPage->thumbImages, 0);
+    form.AlbumsPage->pnl2_photo_title->setText("stored by the album change");
+    Click(form.AlbumsPage->thumbAlbum, 0);
+    form.AlbumsPage->pnl2_album_title->setText("Holidays");
     desktop->projectAnswer = folder.filePath("typed.pvj").toStdString();
     QTest::mouseClick(form.MouseEffectImage7, Qt::LeftButton);
 
@@ -477,8 +477,8 @@ TEST_F(AlbumsPage, SavingRightAfterTypingStoresTheAlbumTitleButNotThePhotoTitle)
     EXPECT_EQ(loaded.FindAlbumById(1)->Title, "Holidays");
     EXPECT_EQ(loaded.FindPhotoById(1)->Title, "stored by the album change");
 
-    form.thumbImages->SetSelectedIndex(0);
-    form.pnl2_photo_title->setText("not stored");
+    form.AlbumsPage->thumbImages->SetSelectedIndex(0);
+    form.AlbumsPage->pnl2_photo_title->setText("not stored");
     QTest::mouseClick(form.MouseEffectImage7, Qt::LeftButton);
     TAlbumManager again;
     LoadProjectFile(desktop->projectAnswer, again, settings);
@@ -491,13 +491,13 @@ TEST_F(AlbumsPage, SavingRightAfterTypingStoresTheAlbumTitleButNotThePhotoTitle)
 TEST_F(AlbumsPage, ASavedProjectLoadsBackIntoBothGridsWithTheFirstAlbumSelected)
 {
     AlbumsWithPhotos({2, 3, 1});
-    Click(form.thumbAlbum, 1);
-    form.pnl2_album_title->setText("Second");
-    form.pnl2_album_desc->setPlainText("two\nlines");
-    Click(form.thumbAlbum, 0);
-    form.pnl2_album_title->setText("First");
-    form.pnl3_edtAlbumTitle->setText("Gallery");
-    form.pnl3_chkPreview->setChecked(true);
+    Click(form.AlbumsPage->thumbAlbum, 1);
+    form.AlbumsPage->pnl2_album_title->setText("Second");
+    form.AlbumsPage->pnl2_album_desc->setPlainText("two\nlines");
+    Click(form.AlbumsPage->thumbAlbum, 0);
+    form.AlbumsPage->pnl2_album_title->setText("First");
+    form.BuildPage->pnl3_edtAlbumTitle->setText("Gallery");
+    form.BuildPage->pnl3_chkPreview->setChecked(true);
     const std::string project = folder.filePath("round.pvj").toStdString();
     desktop->projectAnswer = project;
     QTest::mouseClick(form.MouseEffectImage7, Qt::LeftButton);
@@ -508,36 +508,36 @@ TEST_F(AlbumsPage, ASavedProjectLoadsBackIntoBothGridsWithTheFirstAlbumSelected)
     TMainForm& window = other.form;
     QTest::mouseClick(window.pnl2_btnEditAlbums, Qt::LeftButton);
     for (int i = 0; i < 8; ++i)
-        QTest::mouseClick(window.pnl2_btnAddAlbum, Qt::LeftButton);
-    Click(window.thumbAlbum, 2);
-    window.pnl2_album_title->setText("Old project");
-    window.pnl2_album_amount->setText("77");
+        QTest::mouseClick(window.AlbumsPage->pnl2_btnAddAlbum, Qt::LeftButton);
+    Click(window.AlbumsPage->thumbAlbum, 2);
+    window.AlbumsPage->pnl2_album_title->setText("Old project");
+    window.AlbumsPage->pnl2_album_amount->setText("77");
     other.desktop->projectAnswer = project;
     QTest::mouseClick(window.MouseEffectImage8, Qt::LeftButton);
 
-    ASSERT_EQ(window.thumbAlbum->ThumbItems().Count(), 3);
-    EXPECT_EQ(window.thumbAlbum->SelectedIndex(), 0);
-    EXPECT_EQ(window.thumbAlbum->ThumbItems().Items(0).Comment(), "First");
-    EXPECT_EQ(window.thumbAlbum->ThumbItems().Items(1).Comment(), "Second");
-    EXPECT_EQ(window.pnl2_album_title->text(), "First");
-    EXPECT_EQ(window.pnl2_album_amount->text(), "2");
+    ASSERT_EQ(window.AlbumsPage->thumbAlbum->ThumbItems().Count(), 3);
+    EXPECT_EQ(window.AlbumsPage->thumbAlbum->SelectedIndex(), 0);
+    EXPECT_EQ(window.AlbumsPage->thumbAlbum->ThumbItems().Items(0).Comment(), "First");
+    EXPECT_EQ(window.AlbumsPage->thumbAlbum->ThumbItems().Items(1).Comment(), "Second");
+    EXPECT_EQ(window.AlbumsPage->pnl2_album_title->text(), "First");
+    EXPECT_EQ(window.AlbumsPage->pnl2_album_amount->text(), "2");
     EXPECT_EQ(other.albums.FindAlbumById(2)->Description, "two\nlines");
     EXPECT_EQ(other.albums.GetPhotoFiles(), savedFiles);
     for (const std::string& id : other.albums.GetAlbumIds())
         EXPECT_NE(other.albums.FindAlbumById(std::stoi(id))->Title, "Old project");
     std::vector<int32_t> shown;
-    for (int i = 0; i < window.thumbImages->ThumbItems().Count(); ++i)
-        shown.push_back(window.thumbImages->ThumbItems().Items(i).RecordId);
-    EXPECT_EQ(shown, ModelIds(other.albums.GetAlbumPhotoIds(window.thumbAlbum->ThumbItems().Items(0).RecordId)));
-    EXPECT_EQ(window.thumbImages->SelectedIndex(), 0);
-    EXPECT_FALSE(window.ShowPhotoInfo);
-    EXPECT_EQ(window.pnl3_edtAlbumTitle->text(), "Gallery");
-    EXPECT_TRUE(window.pnl3_chkPreview->isChecked());
-    EXPECT_EQ(window.CurrentThemeName, "Standard");
+    for (int i = 0; i < window.AlbumsPage->thumbImages->ThumbItems().Count(); ++i)
+        shown.push_back(window.AlbumsPage->thumbImages->ThumbItems().Items(i).RecordId);
+    EXPECT_EQ(shown, ModelIds(other.albums.GetAlbumPhotoIds(window.AlbumsPage->thumbAlbum->ThumbItems().Items(0).RecordId)));
+    EXPECT_EQ(window.AlbumsPage->thumbImages->SelectedIndex(), 0);
+    EXPECT_FALSE(window.AlbumsPage->ShowPhotoInfo);
+    EXPECT_EQ(window.BuildPage->pnl3_edtAlbumTitle->text(), "Gallery");
+    EXPECT_TRUE(window.BuildPage->pnl3_chkPreview->isChecked());
+    EXPECT_EQ(window.ThemesPage->CurrentThemeName, "Standard");
 
     // Ids handed out after the load do not collide with loaded ones.
-    QTest::mouseClick(window.pnl2_btnAddAlbum, Qt::LeftButton);
-    const int32_t added = window.thumbAlbum->ThumbItems().Items(3).RecordId;
+    QTest::mouseClick(window.AlbumsPage->pnl2_btnAddAlbum, Qt::LeftButton);
+    const int32_t added = window.AlbumsPage->thumbAlbum->ThumbItems().Items(3).RecordId;
     EXPECT_GT(added, 3);
 }
 
@@ -549,16 +549,16 @@ TEST_F(AlbumsPage, AProjectWithoutAlbumsLoadsWithBothGridsEmpty)
     AlbumsWithPhotos({2});
     desktop->projectAnswer = project;
     QTest::mouseClick(form.MouseEffectImage8, Qt::LeftButton);
-    EXPECT_EQ(form.thumbAlbum->ThumbItems().Count(), 0);
-    EXPECT_EQ(form.thumbImages->ThumbItems().Count(), 0);
-    EXPECT_EQ(form.thumbAlbum->SelectedIndex(), -1);
+    EXPECT_EQ(form.AlbumsPage->thumbAlbum->ThumbItems().Count(), 0);
+    EXPECT_EQ(form.AlbumsPage->thumbImages->ThumbItems().Count(), 0);
+    EXPECT_EQ(form.AlbumsPage->thumbAlbum->SelectedIndex(), -1);
     EXPECT_TRUE(albums.GetAlbumIds().empty());
 }
 
 TEST_F(AlbumsPage, AFailedLoadLeavesTheOpenProjectAsItWas)
 {
     AlbumsWithPhotos({2, 1});
-    form.pnl3_edtAlbumTitle->setText("Open project");
+    form.BuildPage->pnl3_edtAlbumTitle->setText("Open project");
     const std::string project = folder.filePath("broken.pvj").toStdString();
     desktop->projectAnswer = project;
     QTest::mouseClick(form.MouseEffectImage7, Qt::LeftButton);
@@ -571,16 +571,16 @@ TEST_F(AlbumsPage, AFailedLoadLeavesTheOpenProjectAsItWas)
     text.replace(second, 9, "amount=\"x");
     WriteFileBytes(project, std::vector<unsigned char>(text.begin(), text.end()));
 
-    const std::vector<int32_t> albumThumbs = RecordIds(form.thumbAlbum);
-    const std::vector<int32_t> photoThumbs = RecordIds(form.thumbImages);
+    const std::vector<int32_t> albumThumbs = RecordIds(form.AlbumsPage->thumbAlbum);
+    const std::vector<int32_t> photoThumbs = RecordIds(form.AlbumsPage->thumbImages);
     const TStringList photos = albums.GetPhotoFiles();
-    form.pnl3_edtAlbumTitle->setText("Typed since");
+    form.BuildPage->pnl3_edtAlbumTitle->setText("Typed since");
     EXPECT_THROW(form.MouseEffectImage8Click(), EAppError);
-    EXPECT_EQ(RecordIds(form.thumbAlbum), albumThumbs);
-    EXPECT_EQ(RecordIds(form.thumbImages), photoThumbs);
+    EXPECT_EQ(RecordIds(form.AlbumsPage->thumbAlbum), albumThumbs);
+    EXPECT_EQ(RecordIds(form.AlbumsPage->thumbImages), photoThumbs);
     EXPECT_EQ(albums.GetPhotoFiles(), photos);
     // The build settings stand before the albums in the file and are taken as read.
-    EXPECT_EQ(form.pnl3_edtAlbumTitle->text(), "Open project");
+    EXPECT_EQ(form.BuildPage->pnl3_edtAlbumTitle->text(), "Open project");
     ExpectEveryThumbnailHasARecord();
 }
 
@@ -589,8 +589,8 @@ TEST_F(AlbumsPage, LoadingAFileWithoutAProjectEmptiesTheTitleAndPathAndKeepsTheA
     AlbumsWithPhotos({1});
     const std::string other = folder.filePath("Winter.xml").toStdString();
     WriteFileString(other, "<?xml version=\"1.0\"?>\n<theme menuForeColor=\"0x000000\"/>\n");
-    const std::vector<int32_t> albumThumbs = RecordIds(form.thumbAlbum);
-    form.pnl3_chkPreview->setChecked(true);
+    const std::vector<int32_t> albumThumbs = RecordIds(form.AlbumsPage->thumbAlbum);
+    form.BuildPage->pnl3_chkPreview->setChecked(true);
     desktop->projectAnswer = other;
     try {
         form.MouseEffectImage8Click();
@@ -598,10 +598,10 @@ TEST_F(AlbumsPage, LoadingAFileWithoutAProjectEmptiesTheTitleAndPathAndKeepsTheA
     } catch (const EAppError& error) {
         EXPECT_STREQ(error.what(), "Could not convert variant of type (String) into type (Boolean)");
     }
-    EXPECT_EQ(form.pnl3_edtAlbumTitle->text(), "");
-    EXPECT_EQ(form.pnl3_edtOutputPath->text(), "");
-    EXPECT_TRUE(form.pnl3_chkPreview->isChecked());
-    EXPECT_EQ(RecordIds(form.thumbAlbum), albumThumbs);
+    EXPECT_EQ(form.BuildPage->pnl3_edtAlbumTitle->text(), "");
+    EXPECT_EQ(form.BuildPage->pnl3_edtOutputPath->text(), "");
+    EXPECT_TRUE(form.BuildPage->pnl3_chkPreview->isChecked());
+    EXPECT_EQ(RecordIds(form.AlbumsPage->thumbAlbum), albumThumbs);
 }
 
 TEST_F(AlbumsPage, ThePictureDialogOffersThePictureFiltersAndAPreview)
@@ -624,28 +624,28 @@ TEST_F(AlbumsPage, ThePageIsRenderedInBothInformationStatesForALook)
     QTest::mouseClick(form.pnl2_btnEditAlbums, Qt::LeftButton);
     AddAlbum();
     AddAlbum();
-    form.pnl2_album_title->setText("Summer 2006");
-    form.pnl2_album_desc->setPlainText("A week by the sea.");
+    form.AlbumsPage->pnl2_album_title->setText("Summer 2006");
+    form.AlbumsPage->pnl2_album_desc->setPlainText("A week by the sea.");
     const std::string testdata = std::string(PICTAVO_TESTDATA_DIR) + "/libjpeg-turbo/";
     AddPhotos({RealPhoto, testdata + "testimgint.jpg", Photo("sky.jpg", 400, 300, 40), RealPhoto,
                Photo("dusk.jpg", 300, 400, 200), RealPhoto});
-    Click(form.thumbImages, 0);
-    form.pnl2_photo_title->setText("Harbour");
+    Click(form.AlbumsPage->thumbImages, 0);
+    form.AlbumsPage->pnl2_photo_title->setText("Harbour");
     QApplication::processEvents();
     const QImage photoInformation = Snapshot(form);
     EXPECT_TRUE(photoInformation.save(PagesFolder + "2-albums-photo-information-filled.png"));
-    Click(form.thumbAlbum, 0);
+    Click(form.AlbumsPage->thumbAlbum, 0);
     QApplication::processEvents();
     const QImage albumInformation = Snapshot(form);
     EXPECT_TRUE(albumInformation.save(PagesFolder + "2-albums-album-information-filled.png"));
 
-    EXPECT_TRUE(ShowsSkinPicture(photoInformation, form.pnl2_icon_photo, "icon_photo"));
-    EXPECT_TRUE(ShowsSkinPicture(albumInformation, form.pnl2_icon_album, "icon_album"));
+    EXPECT_TRUE(ShowsSkinPicture(photoInformation, form.AlbumsPage->pnl2_icon_photo, "icon_photo"));
+    EXPECT_TRUE(ShowsSkinPicture(albumInformation, form.AlbumsPage->pnl2_icon_album, "icon_album"));
     // The photo's preview fills its place on the photo page only.
-    const QRect preview = form.pnl2_img_preview->geometry();
+    const QRect preview = form.AlbumsPage->pnl2_img_preview->geometry();
     EXPECT_NE(photoInformation.copy(preview), albumInformation.copy(preview));
     // The first photo's cell shows the photo, not a flat face.
-    const QWidget* cellPicture = form.thumbImages->ThumbItems().Items(0).Image();
+    const QWidget* cellPicture = form.AlbumsPage->thumbImages->ThumbItems().Items(0).Image();
     const QImage cell = photoInformation.copy(QRect(cellPicture->mapTo(&form, QPoint(0, 0)), cellPicture->size()));
     bool detail = false;
     for (int y = 0; y < cell.height(); ++y)

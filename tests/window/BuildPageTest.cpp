@@ -59,7 +59,7 @@ protected:
     void SetUp() override
     {
         ASSERT_TRUE(output.isValid());
-        form.SetBuildInteraction(&interaction);
+        form.BuildPage->SetBuildInteraction(&interaction);
         QTest::mouseClick(form.pnl3_btnBuild, Qt::LeftButton);
     }
 
@@ -70,13 +70,13 @@ protected:
         for (int i = 0; i < count; ++i) {
             const std::string file = output.path().toStdString() + "/photo" + std::to_string(i) + ".jpg";
             WriteSolidJpeg(file, 64 + 16 * i, 48, 200, 40 * i, 90);
-            TThumbItem& item = form.thumbImages->ThumbItems().Add();
+            TThumbItem& item = form.AlbumsPage->thumbImages->ThumbItems().Add();
             item.SetFileName(file);
             item.RecordId = albums.AddPhoto(album, file);
         }
     }
 
-    void Build() { QTest::mouseClick(form.pnl3_btnBuildNow, Qt::LeftButton); }
+    void Build() { QTest::mouseClick(form.BuildPage->pnl3_btnBuildNow, Qt::LeftButton); }
 
     std::string OutputPath() const { return output.path().toStdString() + "/galleries/"; }
 
@@ -88,22 +88,22 @@ protected:
 
 TEST_F(BuildPage, StartsWithTheDesignValues)
 {
-    EXPECT_EQ(form.pnl3_edtAlbumTitle->text(), "Pictavo");
-    EXPECT_EQ(form.pnl3_edtOutputPath->text(), QDir::homePath() + "/My Pictavo Galleries/");
-    EXPECT_FALSE(form.pnl3_chkPreview->isChecked());
-    EXPECT_EQ(form.pnl3_chkPreview->caption(), "Preview this gallery after building");
-    EXPECT_EQ(form.pnl3_btnSetOutputPath->caption(), "...");
-    EXPECT_EQ(form.pnl3_pnlContainer->geometry(), QRect(24, 125, 457, 321));
-    EXPECT_EQ(form.pnl3_pnlContainer->glassStyle(), gsSrcAnd);
-    EXPECT_EQ(form.pnl3_pnlContainer->color(), clWhite);
-    EXPECT_EQ(form.Label2->text(), "Gallery Title:");
-    EXPECT_EQ(form.Label2->mapTo(&form, QPoint(0, 0)), QPoint(40, 154));
-    EXPECT_EQ(form.Label1->mapTo(&form, QPoint(0, 0)), QPoint(38, 179));
-    EXPECT_EQ(QRect(form.pnl3_btnBuildNow->mapTo(&form, QPoint(0, 0)), form.pnl3_btnBuildNow->size()),
+    EXPECT_EQ(form.BuildPage->pnl3_edtAlbumTitle->text(), "Pictavo");
+    EXPECT_EQ(form.BuildPage->pnl3_edtOutputPath->text(), QDir::homePath() + "/My Pictavo Galleries/");
+    EXPECT_FALSE(form.BuildPage->pnl3_chkPreview->isChecked());
+    EXPECT_EQ(form.BuildPage->pnl3_chkPreview->caption(), "Preview this gallery after building");
+    EXPECT_EQ(form.BuildPage->pnl3_btnSetOutputPath->caption(), "...");
+    EXPECT_EQ(form.BuildPage->pnl3_pnlContainer->geometry(), QRect(24, 125, 457, 321));
+    EXPECT_EQ(form.BuildPage->pnl3_pnlContainer->glassStyle(), gsSrcAnd);
+    EXPECT_EQ(form.BuildPage->pnl3_pnlContainer->color(), clWhite);
+    EXPECT_EQ(form.BuildPage->Label2->text(), "Gallery Title:");
+    EXPECT_EQ(form.BuildPage->Label2->mapTo(&form, QPoint(0, 0)), QPoint(40, 154));
+    EXPECT_EQ(form.BuildPage->Label1->mapTo(&form, QPoint(0, 0)), QPoint(38, 179));
+    EXPECT_EQ(QRect(form.BuildPage->pnl3_btnBuildNow->mapTo(&form, QPoint(0, 0)), form.BuildPage->pnl3_btnBuildNow->size()),
               QRect(358, 397, 102, 29));
-    EXPECT_EQ(form.pnl3_edtOutputPath->geometry(), QRect(111, 176, 333, 19));
-    EXPECT_EQ(form.pnl3_edtAlbumTitle->colorFlat(), RGB(0x1E, 0x28, 0x33));
-    EXPECT_EQ(form.pnl3_edtAlbumTitle->colorFocused(), RGB(0x30, 0x41, 0x52));
+    EXPECT_EQ(form.BuildPage->pnl3_edtOutputPath->geometry(), QRect(111, 176, 333, 19));
+    EXPECT_EQ(form.BuildPage->pnl3_edtAlbumTitle->colorFlat(), RGB(0x1E, 0x28, 0x33));
+    EXPECT_EQ(form.BuildPage->pnl3_edtAlbumTitle->colorFocused(), RGB(0x30, 0x41, 0x52));
 }
 
 TEST_F(BuildPage, TheFolderChooserFillsTheOutputPathEndingInASeparator)
@@ -120,8 +120,8 @@ TEST_F(BuildPage, TheFolderChooserFillsTheOutputPathEndingInASeparator)
     };
     for (const TCase& c : cases) {
         desktop->folderAnswer = c.chosen;
-        QTest::mouseClick(form.pnl3_btnSetOutputPath, Qt::LeftButton);
-        EXPECT_EQ(form.pnl3_edtOutputPath->text(), c.shown) << c.chosen;
+        QTest::mouseClick(form.BuildPage->pnl3_btnSetOutputPath, Qt::LeftButton);
+        EXPECT_EQ(form.BuildPage->pnl3_edtOutputPath->text(), c.shown) << c.chosen;
     }
     EXPECT_EQ(desktop->folderTitles.back(), "Select a directory as output directory");
 }
@@ -129,8 +129,8 @@ TEST_F(BuildPage, TheFolderChooserFillsTheOutputPathEndingInASeparator)
 TEST_F(BuildPage, BuildsTheGalleryIntoTheOutputFolderWithProgress)
 {
     AddAlbumWithPhotos(3);
-    form.pnl3_edtOutputPath->setText(QString::fromStdString(OutputPath()));
-    form.pnl3_edtAlbumTitle->setText("Trip");
+    form.BuildPage->pnl3_edtOutputPath->setText(QString::fromStdString(OutputPath()));
+    form.BuildPage->pnl3_edtAlbumTitle->setText("Trip");
     Build();
 
     const std::string folder = OutputPath() + "Trip/";
@@ -142,14 +142,14 @@ TEST_F(BuildPage, BuildsTheGalleryIntoTheOutputFolderWithProgress)
     for (const char* name : {"Trip.html", "Trip.swf", "images.xml", "images/0.jpg", "images/0_s.jpg", "images/2.jpg",
                              "images/2_s.jpg", "images/background.jpg"})
         EXPECT_TRUE(fs::is_regular_file(folder + name)) << name;
-    EXPECT_EQ(form.BuildFolder, folder);
-    EXPECT_EQ(form.BuildTitle, "Trip");
+    EXPECT_EQ(form.BuildPage->BuildFolder, folder);
+    EXPECT_EQ(form.BuildPage->BuildTitle, "Trip");
 }
 
 TEST_F(BuildPage, ABuildIntoAnExistingFolderAsksAndOpensThePageWhenAskedTo)
 {
     AddAlbumWithPhotos(1);
-    form.pnl3_edtOutputPath->setText(QString::fromStdString(OutputPath()));
+    form.BuildPage->pnl3_edtOutputPath->setText(QString::fromStdString(OutputPath()));
     Build();
     ASSERT_EQ(interaction.messages.size(), 1u);
 
@@ -162,9 +162,9 @@ TEST_F(BuildPage, ABuildIntoAnExistingFolderAsksAndOpensThePageWhenAskedTo)
     EXPECT_FALSE(fs::exists(page));
 
     interaction.answer = true;
-    MovePointer(form.pnl3_chkPreview, form.pnl3_chkPreview->BoxRect().center());
-    QTest::mouseClick(form.pnl3_chkPreview, Qt::LeftButton, {}, form.pnl3_chkPreview->BoxRect().center());
-    ASSERT_TRUE(form.pnl3_chkPreview->isChecked());
+    MovePointer(form.BuildPage->pnl3_chkPreview, form.BuildPage->pnl3_chkPreview->BoxRect().center());
+    QTest::mouseClick(form.BuildPage->pnl3_chkPreview, Qt::LeftButton, {}, form.BuildPage->pnl3_chkPreview->BoxRect().center());
+    ASSERT_TRUE(form.BuildPage->pnl3_chkPreview->isChecked());
     Build();
     EXPECT_EQ(interaction.messages.size(), 2u);
     EXPECT_TRUE(fs::is_regular_file(page));
@@ -174,9 +174,9 @@ TEST_F(BuildPage, ABuildIntoAnExistingFolderAsksAndOpensThePageWhenAskedTo)
 TEST_F(BuildPage, AnEmptyPhotoGridRefusesTheBuild)
 {
     albums.AddAlbum();
-    form.pnl3_edtOutputPath->setText(QString::fromStdString(OutputPath()));
+    form.BuildPage->pnl3_edtOutputPath->setText(QString::fromStdString(OutputPath()));
     Build();
     EXPECT_EQ(interaction.messages, std::vector<std::string>{"You should add photos/images into the album first."});
     EXPECT_FALSE(fs::exists(OutputPath()));
-    EXPECT_EQ(form.BuildFolder, "");
+    EXPECT_EQ(form.BuildPage->BuildFolder, "");
 }

@@ -30,31 +30,31 @@ bool SamePicture(const QPixmap& shown, const QImage& expected)
 
 std::vector<QWidget*> ThemesPage(const TMainForm& form)
 {
-    return {form.pnl1_template1Preview, form.pnl1_treeThemes, form.pnl1_lbl_Title};
+    return {form.ThemesPage->pnl1_template1Preview, form.ThemesPage->pnl1_treeThemes, form.ThemesPage->pnl1_lbl_Title};
 }
 
 std::vector<QWidget*> AlbumsPage(const TMainForm& form)
 {
-    return {form.pnl2_ScrollBoxPhotos, form.pnl2_ScrollBoxAlbum, form.pnl2_btnAddAlbum, form.pnl2_btnDeleteAlbum,
-            form.pnl2_btnAddPhotos,    form.pnl2_btnDeletePhotos, form.pnl2_lbl_title};
+    return {form.AlbumsPage->pnl2_ScrollBoxPhotos, form.AlbumsPage->pnl2_ScrollBoxAlbum, form.AlbumsPage->pnl2_btnAddAlbum, form.AlbumsPage->pnl2_btnDeleteAlbum,
+            form.AlbumsPage->pnl2_btnAddPhotos,    form.AlbumsPage->pnl2_btnDeletePhotos, form.AlbumsPage->pnl2_lbl_title};
 }
 
 std::vector<QWidget*> AlbumGroup(const TMainForm& form)
 {
-    return {form.pnl2_album_title,    form.pnl2_album_date, form.pnl2_album_amount, form.pnl2_album_desc,
-            form.pnl2_album_calender, form.pnl2_albumInfo,  form.pnl2_icon_album};
+    return {form.AlbumsPage->pnl2_album_title,    form.AlbumsPage->pnl2_album_date, form.AlbumsPage->pnl2_album_amount, form.AlbumsPage->pnl2_album_desc,
+            form.AlbumsPage->pnl2_album_calender, form.AlbumsPage->pnl2_albumInfo,  form.AlbumsPage->pnl2_icon_album};
 }
 
 std::vector<QWidget*> PhotoGroup(const TMainForm& form)
 {
-    return {form.pnl2_photo_title, form.pnl2_photo_album, form.pnl2_photo_filesize, form.pnl2_photo_imagesize,
-            form.pnl2_photoInfo,   form.pnl2_img_preview, form.pnl2_icon_photo};
+    return {form.AlbumsPage->pnl2_photo_title, form.AlbumsPage->pnl2_photo_album, form.AlbumsPage->pnl2_photo_filesize, form.AlbumsPage->pnl2_photo_imagesize,
+            form.AlbumsPage->pnl2_photoInfo,   form.AlbumsPage->pnl2_img_preview, form.AlbumsPage->pnl2_icon_photo};
 }
 
 std::vector<QWidget*> BuildPage(const TMainForm& form)
 {
-    return {form.pnl3_pnlContainer,  form.pnl3_btnBuildNow,      form.pnl3_extra_info, form.pnl3_edtAlbumTitle,
-            form.pnl3_edtOutputPath, form.pnl3_btnSetOutputPath, form.pnl3_chkPreview};
+    return {form.BuildPage->pnl3_pnlContainer,  form.BuildPage->pnl3_btnBuildNow,      form.BuildPage->pnl3_extra_info, form.BuildPage->pnl3_edtAlbumTitle,
+            form.BuildPage->pnl3_edtOutputPath, form.BuildPage->pnl3_btnSetOutputPath, form.BuildPage->pnl3_chkPreview};
 }
 
 // Every widget of group is shown (or hidden) in the window.
@@ -76,7 +76,7 @@ void ExpectPage(TMainForm& form, int page, bool photoInfo = false)
     ExpectShown(AlbumGroup(form), page == 1 && !photoInfo, "album group");
     ExpectShown(PhotoGroup(form), page == 1 && photoInfo, "photo group");
     ExpectShown(BuildPage(form), page == 2, "build page");
-    EXPECT_FALSE(form.MonthCalendar1()->isVisible());
+    EXPECT_FALSE(form.AlbumsPage->MonthCalendar1()->isVisible());
 }
 
 QTreeWidgetItem* ThemeEntry(QTreeWidget* tree, const QString& name)
@@ -87,14 +87,14 @@ QTreeWidgetItem* ThemeEntry(QTreeWidget* tree, const QString& name)
 
 void ExpectCurrentTheme(const TMainForm& form, const std::string& name)
 {
-    EXPECT_EQ(form.CurrentThemeName, name);
+    EXPECT_EQ(form.ThemesPage->CurrentThemeName, name);
     const TThemeInfo expected = LoadThemeColours(ThemeColourPath(name));
-    EXPECT_EQ(form.CurrentTheme.menuForeColor, expected.menuForeColor) << name;
-    EXPECT_EQ(form.CurrentTheme.menuBackColor, expected.menuBackColor) << name;
-    EXPECT_EQ(form.CurrentTheme.generalFontForeColor, expected.generalFontForeColor) << name;
-    EXPECT_EQ(form.CurrentTheme.imageNORangeColor, expected.imageNORangeColor) << name;
-    EXPECT_EQ(form.CurrentTheme.menuForeFontColor, expected.menuForeFontColor) << name;
-    EXPECT_TRUE(SamePicture(form.pnl1_template1Preview->picture(), LoadPicture(ThemePreviewPath(name)))) << name;
+    EXPECT_EQ(form.ThemesPage->CurrentTheme.menuForeColor, expected.menuForeColor) << name;
+    EXPECT_EQ(form.ThemesPage->CurrentTheme.menuBackColor, expected.menuBackColor) << name;
+    EXPECT_EQ(form.ThemesPage->CurrentTheme.generalFontForeColor, expected.generalFontForeColor) << name;
+    EXPECT_EQ(form.ThemesPage->CurrentTheme.imageNORangeColor, expected.imageNORangeColor) << name;
+    EXPECT_EQ(form.ThemesPage->CurrentTheme.menuForeFontColor, expected.menuForeFontColor) << name;
+    EXPECT_TRUE(SamePicture(form.ThemesPage->pnl1_template1Preview->picture(), LoadPicture(ThemePreviewPath(name)))) << name;
 }
 
 class MainWindow : public ::testing::Test, protected TShownMainForm {
@@ -111,23 +111,23 @@ TEST_F(MainWindow, StartsOnTheThemesPageWithStandardAndTheSettingsRead)
     EXPECT_EQ(form.windowTitle(), "Pictavo Vovevar");
     EXPECT_EQ(form.StartupError(), "");
     ExpectPage(form, 0);
-    EXPECT_EQ(form.pnl2_lbl_title->text(), "ALBUM INFORMATION");
-    EXPECT_EQ(form.pnl1_lbl_Title->text(), "THEMES ");
+    EXPECT_EQ(form.AlbumsPage->pnl2_lbl_title->text(), "ALBUM INFORMATION");
+    EXPECT_EQ(form.ThemesPage->pnl1_lbl_Title->text(), "THEMES ");
 
     ExpectCurrentTheme(form, "Standard");
-    EXPECT_NE(form.CurrentTheme.menuBackColor, DefaultThemeColour) << "the shipped Standard colours are read";
-    EXPECT_EQ(form.pnl1_template1Preview->pos(), QPoint(54, 122));
+    EXPECT_NE(form.ThemesPage->CurrentTheme.menuBackColor, DefaultThemeColour) << "the shipped Standard colours are read";
+    EXPECT_EQ(form.ThemesPage->pnl1_template1Preview->pos(), QPoint(54, 122));
 
     EXPECT_EQ(applicationInfo.HelpFile, "help.html");
     EXPECT_EQ(applicationInfo.Homepage, "https://pictavo.example.org/");
     EXPECT_EQ(form.lblStatusBar->text(), "");
     EXPECT_FALSE(form.pnl2_ProgAddPhotos->isVisible());
-    EXPECT_FALSE(form.thumbImages->isVisible());
+    EXPECT_FALSE(form.AlbumsPage->thumbImages->isVisible());
 }
 
 TEST_F(MainWindow, TheThemeTreeHoldsTheCatalogueCollapsedWithNothingSelected)
 {
-    QTreeWidget* tree = form.pnl1_treeThemes;
+    QTreeWidget* tree = form.ThemesPage->pnl1_treeThemes;
     EXPECT_EQ(tree->geometry(), QRect(507, 108, 276, 348));
     EXPECT_EQ(tree->indentation(), 35);
     ASSERT_EQ(tree->topLevelItemCount(), 5);
@@ -167,16 +167,16 @@ TEST_F(MainWindow, EachTabShowsItsPageAndStaysDownWhenClickedAgain)
 TEST_F(MainWindow, TheAlbumsPageShowsTheGroupThatShowPhotoInfoNames)
 {
     QTest::mouseClick(form.pnl2_btnEditAlbums, Qt::LeftButton);
-    form.MonthCalendar1()->show();
-    form.ShowPhotoInfo = true;
+    form.AlbumsPage->MonthCalendar1()->show();
+    form.AlbumsPage->ShowPhotoInfo = true;
     form.UpdatePage();
     ExpectPage(form, 1, true);
-    EXPECT_EQ(form.pnl2_lbl_title->text(), "PHOTO INFORMATION");
+    EXPECT_EQ(form.AlbumsPage->pnl2_lbl_title->text(), "PHOTO INFORMATION");
 
-    form.ShowPhotoInfo = false;
+    form.AlbumsPage->ShowPhotoInfo = false;
     form.UpdatePage();
     ExpectPage(form, 1, false);
-    EXPECT_EQ(form.pnl2_lbl_title->text(), "ALBUM INFORMATION");
+    EXPECT_EQ(form.AlbumsPage->pnl2_lbl_title->text(), "ALBUM INFORMATION");
 }
 
 TEST_F(MainWindow, ThePointedControlsHintShowsInTheStatusLine)
@@ -189,7 +189,7 @@ TEST_F(MainWindow, ThePointedControlsHintShowsInTheStatusLine)
         {form.MouseEffectImage1, "About"},        {form.MouseEffectImage4, ""},
         {form.MouseEffectImage5, "Minimize"},     {form.MouseEffectImage6, "Close"},
         {form.pnl1_BackGround, ""},               {form.MouseEffectImage8, "Load project"},
-        {form.MouseEffectImage7, "Save project"}, {form.pnl1_template1Preview, ""},
+        {form.MouseEffectImage7, "Save project"}, {form.ThemesPage->pnl1_template1Preview, ""},
     };
     for (const TPointAt& step : steps) {
         MovePointer(step.widget, step.widget->rect().center());
@@ -198,10 +198,10 @@ TEST_F(MainWindow, ThePointedControlsHintShowsInTheStatusLine)
     }
 
     QTest::mouseClick(form.pnl2_btnEditAlbums, Qt::LeftButton);
-    const TPointAt albumButtons[] = {{form.pnl2_btnAddAlbum, "Add a new album"},
-                                     {form.pnl2_btnDeleteAlbum, "Delete this album"},
-                                     {form.pnl2_btnAddPhotos, "Add photo(s)"},
-                                     {form.pnl2_btnDeletePhotos, "Delete this photo"}};
+    const TPointAt albumButtons[] = {{form.AlbumsPage->pnl2_btnAddAlbum, "Add a new album"},
+                                     {form.AlbumsPage->pnl2_btnDeleteAlbum, "Delete this album"},
+                                     {form.AlbumsPage->pnl2_btnAddPhotos, "Add photo(s)"},
+                                     {form.AlbumsPage->pnl2_btnDeletePhotos, "Delete this photo"}};
     for (const TPointAt& step : albumButtons) {
         MovePointer(step.widget, step.widget->rect().center());
         EXPECT_EQ(form.lblStatusBar->text(), step.hint);
@@ -210,7 +210,7 @@ TEST_F(MainWindow, ThePointedControlsHintShowsInTheStatusLine)
 
 TEST_F(MainWindow, ClickingAThemeShowsItsPreviewAndReadsItsColours)
 {
-    QTreeWidget* tree = form.pnl1_treeThemes;
+    QTreeWidget* tree = form.ThemesPage->pnl1_treeThemes;
     QTreeWidgetItem* winter = ThemeEntry(tree, "Winter");
     ASSERT_NE(winter, nullptr);
     tree->expandItem(winter->parent());
@@ -232,11 +232,11 @@ TEST_F(MainWindow, ClickingAThemeShowsItsPreviewAndReadsItsColours)
 
 TEST_F(MainWindow, MovingThroughTheTreeWithTheKeyboardLoadsEveryThemePassed)
 {
-    QTreeWidget* tree = form.pnl1_treeThemes;
+    QTreeWidget* tree = form.ThemesPage->pnl1_treeThemes;
     ASSERT_TRUE(ShowActive(form));
     tree->setFocus();
     tree->setCurrentItem(tree->topLevelItem(0));
-    EXPECT_EQ(form.CurrentThemeName, "Standard");
+    EXPECT_EQ(form.ThemesPage->CurrentThemeName, "Standard");
 
     QTest::keyClick(tree, Qt::Key_Right); // opens "Festival"
     for (const std::string& theme : ThemeCatalogue().front().Themes) {
@@ -244,7 +244,7 @@ TEST_F(MainWindow, MovingThroughTheTreeWithTheKeyboardLoadsEveryThemePassed)
         ExpectCurrentTheme(form, theme);
     }
     QTest::keyClick(tree, Qt::Key_Down); // onto the closed "Tour"
-    EXPECT_EQ(form.CurrentThemeName, ThemeCatalogue().front().Themes.back());
+    EXPECT_EQ(form.ThemesPage->CurrentThemeName, ThemeCatalogue().front().Themes.back());
 }
 
 TEST_F(MainWindow, OnlyTheLeftButtonDragsTheWindowByItsBackground)
@@ -319,10 +319,10 @@ TEST_F(MainWindow, EachPageIsRenderedForALook)
     const QImage themes = save("1-themes");
     QTest::mouseClick(form.pnl2_btnEditAlbums, Qt::LeftButton);
     const QImage albumInformation = save("2-albums-album-information");
-    form.ShowPhotoInfo = true;
+    form.AlbumsPage->ShowPhotoInfo = true;
     form.UpdatePage();
     const QImage photoInformation = save("2-albums-photo-information");
-    form.ShowPhotoInfo = false;
+    form.AlbumsPage->ShowPhotoInfo = false;
     QTest::mouseClick(form.pnl3_btnBuild, Qt::LeftButton);
     const QImage build = save("3-build");
 
@@ -331,10 +331,10 @@ TEST_F(MainWindow, EachPageIsRenderedForALook)
     EXPECT_TRUE(ShowsSkinPicture(themes, form.pnl3_btnBuild, "tab_build_up"));
     EXPECT_TRUE(ShowsSkinPicture(albumInformation, form.pnl1_btnSelectTemplates, "tab_templates_up"));
     EXPECT_TRUE(ShowsSkinPicture(albumInformation, form.pnl2_btnEditAlbums, "tab_albums_down"));
-    EXPECT_TRUE(ShowsSkinPicture(albumInformation, form.pnl2_icon_album, "icon_album"));
+    EXPECT_TRUE(ShowsSkinPicture(albumInformation, form.AlbumsPage->pnl2_icon_album, "icon_album"));
     EXPECT_TRUE(ShowsSkinPicture(photoInformation, form.pnl2_btnEditAlbums, "tab_albums_down"));
-    EXPECT_TRUE(ShowsSkinPicture(photoInformation, form.pnl2_icon_photo, "icon_photo"));
+    EXPECT_TRUE(ShowsSkinPicture(photoInformation, form.AlbumsPage->pnl2_icon_photo, "icon_photo"));
     EXPECT_TRUE(ShowsSkinPicture(build, form.pnl2_btnEditAlbums, "tab_albums_up"));
     EXPECT_TRUE(ShowsSkinPicture(build, form.pnl3_btnBuild, "tab_build_down"));
-    EXPECT_TRUE(ShowsSkinPicture(build, form.pnl3_extra_info, "extra_info"));
+    EXPECT_TRUE(ShowsSkinPicture(build, form.BuildPage->pnl3_extra_info, "extra_info"));
 }

@@ -37,8 +37,8 @@ protected:
     // Makes name current through the window's own operation.
     void Choose(const std::string& name)
     {
-        form.CurrentThemeName = name;
-        form.LoadTheme();
+        form.ThemesPage->CurrentThemeName = name;
+        form.ThemesPage->LoadTheme();
     }
 
     // A theme with a readable preview of one colour and the colour file above.
@@ -48,13 +48,13 @@ protected:
         WriteText(ThemeColourPath(name), AllColours);
     }
 
-    QImage ShownPreview() const { return form.pnl1_template1Preview->picture().toImage(); }
+    QImage ShownPreview() const { return form.ThemesPage->pnl1_template1Preview->picture().toImage(); }
 
     void ExpectDefaultColours() const
     {
-        for (const std::string* colour : {&form.CurrentTheme.menuForeColor, &form.CurrentTheme.menuBackColor,
-                                          &form.CurrentTheme.generalFontForeColor,
-                                          &form.CurrentTheme.imageNORangeColor, &form.CurrentTheme.menuForeFontColor})
+        for (const std::string* colour : {&form.ThemesPage->CurrentTheme.menuForeColor, &form.ThemesPage->CurrentTheme.menuBackColor,
+                                          &form.ThemesPage->CurrentTheme.generalFontForeColor,
+                                          &form.ThemesPage->CurrentTheme.imageNORangeColor, &form.ThemesPage->CurrentTheme.menuForeFontColor})
             EXPECT_EQ(*colour, DefaultThemeColour);
     }
 };
@@ -65,9 +65,9 @@ TEST_F(ThemeFailures, AThemeWithBothFilesTakesTheColoursVerbatim)
 {
     WriteGoodTheme("Thanks giving", 10);
     Choose("Thanks giving");
-    EXPECT_EQ(form.CurrentTheme.menuForeColor, "0x111111");
-    EXPECT_EQ(form.CurrentTheme.imageNORangeColor, "0x444444");
-    EXPECT_EQ(form.CurrentTheme.menuForeFontColor, "not a colour");
+    EXPECT_EQ(form.ThemesPage->CurrentTheme.menuForeColor, "0x111111");
+    EXPECT_EQ(form.ThemesPage->CurrentTheme.imageNORangeColor, "0x444444");
+    EXPECT_EQ(form.ThemesPage->CurrentTheme.menuForeFontColor, "not a colour");
     EXPECT_EQ(ShownPreview().size(), QSize(40, 30));
 }
 
@@ -79,7 +79,7 @@ TEST_F(ThemeFailures, AMissingPreviewKeepsThePictureAndStillReadsTheColours)
     WriteText(ThemeColourPath("Camping"), AllColours);
     Choose("Camping");
     EXPECT_EQ(ShownPreview(), before);
-    EXPECT_EQ(form.CurrentTheme.menuBackColor, "0x222222");
+    EXPECT_EQ(form.ThemesPage->CurrentTheme.menuBackColor, "0x222222");
 }
 
 TEST_F(ThemeFailures, AMissingColourFileGivesTheDefaultColoursSilently)
@@ -96,9 +96,9 @@ TEST_F(ThemeFailures, AMissingAttributeGivesAnEmptyColour)
               R"(<theme menuForeColor="a" generalFontForeColor="c" imageNORangeColor="d" menuForeFontColor="e">)"
               R"(<extra menuBackColor="ignored"/></theme>)");
     Choose("Valentine");
-    EXPECT_EQ(form.CurrentTheme.menuForeColor, "a");
-    EXPECT_EQ(form.CurrentTheme.menuBackColor, "");
-    EXPECT_EQ(form.CurrentTheme.menuForeFontColor, "e");
+    EXPECT_EQ(form.ThemesPage->CurrentTheme.menuForeColor, "a");
+    EXPECT_EQ(form.ThemesPage->CurrentTheme.menuBackColor, "");
+    EXPECT_EQ(form.ThemesPage->CurrentTheme.menuForeFontColor, "e");
 }
 
 TEST_F(ThemeFailures, ABrokenColourFileIsReportedAfterThePreviewChanged)
@@ -113,7 +113,7 @@ TEST_F(ThemeFailures, ABrokenColourFileIsReportedAfterThePreviewChanged)
     } catch (const EAppError& error) {
         EXPECT_NE(std::string(error.what()).find("line 2"), std::string::npos) << error.what();
     }
-    EXPECT_EQ(form.CurrentThemeName, "Birthday");
+    EXPECT_EQ(form.ThemesPage->CurrentThemeName, "Birthday");
     EXPECT_EQ(ShownPreview().size(), QSize(33, 33));
     ExpectDefaultColours();
 }
@@ -135,9 +135,9 @@ TEST_F(ThemeFailures, ADamagedStartupThemeDoesNotStopStartUp)
     WriteText(ThemePreviewPath(StartupThemeName), "not a picture at all");
     TShownMainForm started;
     EXPECT_FALSE(started.form.StartupError().empty());
-    EXPECT_EQ(started.form.CurrentThemeName, StartupThemeName);
+    EXPECT_EQ(started.form.ThemesPage->CurrentThemeName, StartupThemeName);
     EXPECT_EQ(started.form.CurrentPage, 0);
-    EXPECT_TRUE(started.form.pnl1_treeThemes->isVisible());
+    EXPECT_TRUE(started.form.ThemesPage->pnl1_treeThemes->isVisible());
     EXPECT_EQ(started.applicationInfo.HelpFile, "help.chm") << "settings are read after the failure";
     QDir().remove(QString::fromStdString(ThemePreviewPath(StartupThemeName)));
 }

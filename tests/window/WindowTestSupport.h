@@ -14,6 +14,9 @@
 #include "TFlatMemoUnit.h"
 #include "TwoStatesPicButton.h"
 #include "appDefine.h"
+#include "AlbumsPage.h"
+#include "BuildPage.h"
+#include "ThemesPage.h"
 #include "mainUnit.h"
 
 #include <QCalendarWidget>
