@@ -21,6 +21,9 @@ public:
 
 private:
     QImage Picture(const QString& fileName) const;
+    // Draws the place's picture, the one showing the state of that ending, where the
+    // window shows it.
+    void DrawSkin(QPainter& painter, const WindowDesign::TSkinPlace& place, const QString& ending = {}) const;
     void PaintThemes(QPainter& painter) const;
     void PaintAlbums(QPainter& painter, bool photoInfo) const;
     void PaintBuild(QPainter& painter) const;

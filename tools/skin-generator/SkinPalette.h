@@ -2,8 +2,8 @@
 
 #include <QColor>
 
-// The colours of the window's skin. The work area, the album box (#11171C), the theme
-// tree (#162029) and the photo box (#60809F) are painted by the window itself; every
+// The colours of the window's skin. The album box, the theme tree, the photo box and the
+// fields are painted by the window itself in the colours of WindowDesign.h; every
 // picture here is tuned to sit calmly beside them.
 namespace SkinPalette {
 
@@ -34,10 +34,5 @@ inline const QColor AccentDark{0x2C, 0x66, 0xA3};
 inline const QColor Sun{0xFF, 0xC8, 0x5A};
 inline const QColor Folder{0xE2, 0xB0, 0x57};
 inline const QColor FolderDark{0xB9, 0x85, 0x2E};
-
-inline const QColor PhotoBox{0x60, 0x80, 0x9F};
-inline const QColor AlbumBox{0x11, 0x17, 0x1C};
-inline const QColor TreeBack{0x16, 0x20, 0x29};
-inline const QColor FieldBorder{0x57, 0x75, 0x93};
 
 } // namespace SkinPalette

@@ -14,37 +14,18 @@
 
 namespace {
 
-// Layout of the window: the bands of the background and where the pictures sit.
-constexpr int WindowWidth = 800;
-constexpr int WindowHeight = 498;
+// The window and the bands of its background.
+constexpr int WindowWidth = WindowDesign::WindowSize.width();
+constexpr int WindowHeight = WindowDesign::WindowSize.height();
 constexpr int TitleHeight = 39;    // rows 0..38, then a dark and a lit line
 constexpr int StripBaseline = 76;  // the line under the tabs
 constexpr int StatusTop = 464;     // first row of the status strip
 const QRect PanelFrame(497, 81, 293, 382); // 1-pixel frame around 498..788 x 82..461
 constexpr int PanelHeaderBottom = 106;      // header rows 82..106, divider on 107
 
-const QRect TemplatesTab(346, 44, 157, 33);
-const QRect AlbumsTab(502, 44, 158, 33);
-const QRect BuildTab(659, 44, 130, 33);
-const QRect AboutButton(637, 7, 26, 17);
-const QRect HelpButton(719, 7, 17, 17);
-const QRect MinimizeButton(748, 7, 14, 17);
-const QRect CloseButton(763, 7, 12, 17);
-const QRect LoadButton(664, 466, 64, 27);
-const QRect SaveButton(727, 466, 65, 27);
-const QRect AddAlbumButton(22, 79, 101, 27);
-const QRect DeleteAlbumButton(125, 79, 126, 27);
-const QRect AddPhotosButton(252, 79, 101, 27);
-const QRect DeletePhotoButton(355, 79, 126, 27);
-const QRect GenerateButton(358, 397, 102, 29);
-const QRect InfoGroup(508, 110, 276, 119);
-const QRect PhotoGroup(508, 110, 276, 62);
-const QRect HeaderIconPlace(512, 82, 27, 24);
-const QRect ExtraInfoPlace(498, 82, 291, 380);
-
-QImage NewPicture(int width, int height, bool transparent)
+QImage NewPicture(QSize size, bool transparent)
 {
-    QImage image(width, height, transparent ? QImage::Format_ARGB32_Premultiplied : QImage::Format_RGB32);
+    QImage image(size, transparent ? QImage::Format_ARGB32_Premultiplied : QImage::Format_RGB32);
     image.fill(transparent ? Qt::transparent : Qt::black);
     return image;
 }
@@ -219,7 +200,30 @@ int DrawParagraph(QPainter& painter, const QRect& rect, const QString& text, con
 
 } // namespace
 
-TSkinPictures::TSkinPictures() : fBase(NewPicture(WindowWidth, WindowHeight, false))
+QString SkinFileName(const char* skin, const QString& ending)
+{
+    return QLatin1String(skin) + ending + QStringLiteral(".png");
+}
+
+QString ButtonEnding(TButtonState state)
+{
+    switch (state) {
+    case TButtonState::Over:
+        return QStringLiteral("_over");
+    case TButtonState::Down:
+        return QStringLiteral("_down");
+    case TButtonState::Normal:
+        break;
+    }
+    return QStringLiteral("_normal");
+}
+
+QString TabEnding(bool down)
+{
+    return down ? QStringLiteral("_down") : QStringLiteral("_up");
+}
+
+TSkinPictures::TSkinPictures() : fBase(NewPicture(WindowDesign::WindowSize, false))
 {
     QPainter painter(&fBase);
     PaintTitleStrip(painter);
@@ -235,7 +239,7 @@ QImage TSkinPictures::Background() const
     QPainter painter(&background);
     // The themes page has no icon picture of its own in the panel header: the
     // background carries one, which the album and photo icons cover on their page.
-    DrawSwatches(painter, QRectF(HeaderIconPlace).adjusted(2, 2, -2, -2));
+    DrawSwatches(painter, QRectF(WindowDesign::AlbumIcon.Rect).adjusted(2, 2, -2, -2));
     return background;
 }
 
@@ -338,46 +342,50 @@ QImage TSkinPictures::PlateButton(const QRect& place, const QString& caption, TP
 
 QImage TSkinPictures::HintAddImage() const
 {
-    QImage hint = NewPicture(392, 32, false);
-    hint.fill(SkinPalette::PhotoBox);
+    const QSize size = WindowDesign::AddPhotosHint.Rect.size();
+    QImage hint = NewPicture(size, false);
+    hint.fill(QColor(WindowDesign::PhotoGrid.BackColor));
     QPainter painter(&hint);
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setPen(QPen(QColor(255, 255, 255, 110), 1, Qt::DashLine));
     painter.setBrush(QColor(255, 255, 255, 18));
-    painter.drawRoundedRect(QRectF(0.5, 0.5, 391, 31), 6, 6);
+    painter.drawRoundedRect(QRectF(0.5, 0.5, size.width() - 1, size.height() - 1), 6, 6);
     painter.setRenderHint(QPainter::Antialiasing, false);
     const QFont font = SkinFont(12, true);
     const QString text = QStringLiteral("Double click here to add photos");
     constexpr int BulbSize = 26;
-    const int left = (392 - BulbSize - 6 - TextWidth(font, text)) / 2;
+    const int left = (size.width() - BulbSize - 6 - TextWidth(font, text)) / 2;
     DrawLightBulb(painter, QRectF(left, 3, BulbSize, BulbSize));
-    DrawLeftText(painter, QRect(left + BulbSize + 6, 0, 392, 32), text, font, Qt::white, QColor(0x2E, 0x45, 0x5C));
+    DrawLeftText(painter, QRect(QPoint(left + BulbSize + 6, 0), size), text, font, Qt::white,
+                 QColor(0x2E, 0x45, 0x5C));
     return hint;
 }
 
-QImage TSkinPictures::InfoRows(int width, int height, int labelWidth,
-                               const std::vector<std::pair<QString, std::pair<int, int>>>& rows) const
+QImage TSkinPictures::InfoRows(const QRect& group, const std::vector<TInfoRow>& rows) const
 {
-    QImage group = fBase.copy(InfoGroup.left(), InfoGroup.top(), width, height);
-    QPainter painter(&group);
+    QImage picture = fBase.copy(group);
+    QPainter painter(&picture);
     const QFont font = SkinFont(9, true, true);
-    for (const auto& [label, span] : rows) {
-        const QRect cell(0, span.first, labelWidth, span.second - span.first);
-        // The label cell and the field beside it read as one row: the cell has the
-        // field's border on three sides and opens to the field on the fourth.
-        FillRoundedVertical(painter, QRectF(cell).adjusted(0, 0, 3, 0), 2, SkinPalette::FieldBorder,
-                            SkinPalette::FieldBorder);
+    const QColor border(WindowDesign::AlbumFieldColours.Border);
+    // A label stands in the first line of its cell, however tall the field.
+    constexpr int LabelLineHeight = 19;
+    for (const TInfoRow& row : rows) {
+        // The label cell and the field beside it read as one row: the cell fills the
+        // group left of the field, as high as the field, has the field's border on
+        // three sides and opens to the field on the fourth.
+        const QRect cell(0, row.field.top() - group.top(), row.field.left() - group.left(), row.field.height());
+        FillRoundedVertical(painter, QRectF(cell).adjusted(0, 0, 3, 0), 2, border, border);
         FillVertical(painter, cell.adjusted(1, 1, 0, -1), QColor(0x31, 0x44, 0x57), QColor(0x29, 0x3A, 0x4B));
-        HorizontalLine(painter, 2, cell.top() + 1, labelWidth - 2, QColor(255, 255, 255, 20));
-        DrawLeftText(painter, QRect(7, cell.top(), labelWidth, 19), label, font, QColor(0xCF, 0xDB, 0xE6),
-                     QColor(0, 0, 0, 110));
+        HorizontalLine(painter, 2, cell.top() + 1, cell.width() - 2, QColor(255, 255, 255, 20));
+        DrawLeftText(painter, QRect(7, cell.top(), cell.width(), LabelLineHeight), row.label, font,
+                     QColor(0xCF, 0xDB, 0xE6), QColor(0, 0, 0, 110));
     }
-    return group;
+    return picture;
 }
 
-QImage TSkinPictures::HeaderIcon(void (*draw)(QPainter&, const QRectF&)) const
+QImage TSkinPictures::HeaderIcon(const QRect& place, void (*draw)(QPainter&, const QRectF&)) const
 {
-    QImage icon = fBase.copy(HeaderIconPlace);
+    QImage icon = fBase.copy(place);
     QPainter painter(&icon);
     draw(painter, QRectF(2, 1, 23, 22));
     return icon;
@@ -385,14 +393,16 @@ QImage TSkinPictures::HeaderIcon(void (*draw)(QPainter&, const QRectF&)) const
 
 QImage TSkinPictures::ExtraInfo() const
 {
-    QImage info = fBase.copy(ExtraInfoPlace);
+    const QRect place = WindowDesign::BuildInstructions.Rect;
+    QImage info = fBase.copy(place);
     QPainter painter(&info);
-    DrawGlobe(painter, QRectF(HeaderIconPlace.left() - ExtraInfoPlace.left() + 3, 3, 20, 20));
-    DrawLeftText(painter, QRect(50, 0, 240, PanelHeaderBottom - ExtraInfoPlace.top() + 1),
+    // The globe stands in the header where the other pages show their icon.
+    DrawGlobe(painter, QRectF(WindowDesign::AlbumIcon.Rect.left() - place.left() + 3, 3, 20, 20));
+    DrawLeftText(painter, QRect(50, 0, 240, PanelHeaderBottom - place.top() + 1),
                  QStringLiteral("PUBLISHING"), SkinFont(13), Qt::white, QColor(0, 0, 0, 140));
 
     constexpr int Margin = 16;
-    const int textWidth = ExtraInfoPlace.width() - 2 * Margin;
+    const int textWidth = place.width() - 2 * Margin;
     int y = 40;
     y += DrawParagraph(painter, QRect(Margin, y, textWidth, 60),
                        QStringLiteral("How do I put my photos on the internet?"), SkinFont(14, true), SkinPalette::Text,
@@ -419,7 +429,7 @@ QImage TSkinPictures::ExtraInfo() const
     };
     constexpr int BadgeSize = 22;
     constexpr int TextLeft = Margin + BadgeSize + 10;
-    const int stepWidth = ExtraInfoPlace.width() - TextLeft - Margin + 4;
+    const int stepWidth = place.width() - TextLeft - Margin + 4;
     int number = 1;
     for (const TStep& step : steps) {
         DrawBadge(painter, QRectF(Margin, y - 2, BadgeSize, BadgeSize), number, SkinPalette::Accent, Qt::transparent,
@@ -443,7 +453,7 @@ QImage TSkinPictures::ExtraInfo() const
 
 QImage TSkinPictures::AboutBackground() const
 {
-    QImage about = NewPicture(280, 182, false);
+    QImage about = NewPicture({280, 182}, false);
     QPainter painter(&about);
     FillVertical(painter, QRect(0, 0, 280, 140), QColor(0x1D, 0x29, 0x35), QColor(0x15, 0x1E, 0x27));
     HorizontalLine(painter, 0, 0, 280, SkinPalette::Accent);
@@ -461,7 +471,7 @@ QImage TSkinPictures::AboutBackground() const
 
 QImage TSkinPictures::TreeIcon(void (*draw)(QPainter&, const QRectF&)) const
 {
-    QImage icon = NewPicture(32, 32, true);
+    QImage icon = NewPicture(WindowDesign::ThemeTreeIconSize, true);
     QPainter painter(&icon);
     draw(painter, QRectF(3, 3, 26, 26));
     return icon;
@@ -469,12 +479,14 @@ QImage TSkinPictures::TreeIcon(void (*draw)(QPainter&, const QRectF&)) const
 
 QImage TSkinPictures::PreviewEmpty() const
 {
-    QImage preview = NewPicture(400, 300, false);
+    QImage preview = NewPicture(WindowDesign::ThemePreview.Rect.size(), false);
+    const int width = preview.width();
     QPainter painter(&preview);
     painter.fillRect(preview.rect(), SkinPalette::Edge);
-    FillVertical(painter, QRect(1, 1, 398, 298), QColor(0x1A, 0x24, 0x2E), QColor(0x11, 0x18, 0x1F));
-    HorizontalLine(painter, 1, 1, 398, SkinPalette::Highlight);
-    const QRectF frame(160, 96, 80, 62);
+    FillVertical(painter, preview.rect().adjusted(1, 1, -1, -1), QColor(0x1A, 0x24, 0x2E), QColor(0x11, 0x18, 0x1F));
+    HorizontalLine(painter, 1, 1, width - 2, SkinPalette::Highlight);
+    constexpr int FrameWidth = 80;
+    const QRectF frame((width - FrameWidth) / 2, 96, FrameWidth, 62);
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setPen(QPen(QColor(0x33, 0x45, 0x57), 2));
     painter.setBrush(Qt::NoBrush);
@@ -482,16 +494,16 @@ QImage TSkinPictures::PreviewEmpty() const
     DrawLandscape(painter, frame.adjusted(7, 7, -7, -7), QColor(0x22, 0x30, 0x3D), QColor(0x36, 0x4B, 0x60),
                   QColor(0x4A, 0x60, 0x75));
     painter.setRenderHint(QPainter::Antialiasing, false);
-    DrawCentredText(painter, QRect(0, 176, 400, 18), QStringLiteral("No preview yet"), SkinFont(13, true),
+    DrawCentredText(painter, QRect(0, 176, width, 18), QStringLiteral("No preview yet"), SkinFont(13, true),
                     SkinPalette::TextDim);
-    DrawCentredText(painter, QRect(0, 198, 400, 16), QStringLiteral("Choose a theme on the right to see it here."),
+    DrawCentredText(painter, QRect(0, 198, width, 16), QStringLiteral("Choose a theme on the right to see it here."),
                     SkinFont(11), SkinPalette::TextFaint);
     return preview;
 }
 
 QImage TSkinPictures::ProgramIcon() const
 {
-    QImage icon = NewPicture(256, 256, true);
+    QImage icon = NewPicture({256, 256}, true);
     QPainter painter(&icon);
     painter.setRenderHint(QPainter::Antialiasing);
     // A soft shadow: rounded squares of falling strength around the tile.
@@ -506,44 +518,41 @@ QImage TSkinPictures::ProgramIcon() const
     return icon;
 }
 
-void TSkinPictures::AddButtonStates(std::vector<TSkinPicture>& pictures, const QString& name,
-                                    const std::function<QImage(TButtonState)>& draw) const
+void TSkinPictures::AddButtonStates(std::vector<TSkinPicture>& pictures, const WindowDesign::TSkinPlace& button,
+                                    const std::function<QImage(const QRect&, TButtonState)>& draw) const
 {
-    pictures.push_back({name + QStringLiteral("_normal.png"), draw(TButtonState::Normal)});
-    pictures.push_back({name + QStringLiteral("_over.png"), draw(TButtonState::Over)});
-    pictures.push_back({name + QStringLiteral("_down.png"), draw(TButtonState::Down)});
+    for (const TButtonState state : {TButtonState::Normal, TButtonState::Over, TButtonState::Down})
+        pictures.push_back({SkinFileName(button.Skin, ButtonEnding(state)), draw(button.Rect, state)});
 }
 
 std::vector<TSkinPicture> TSkinPictures::All() const
 {
     std::vector<TSkinPicture> pictures;
-    pictures.push_back({QStringLiteral("background.png"), Background()});
+    pictures.push_back({SkinFileName(WindowDesign::Background.Skin), Background()});
     const struct {
-        QString name;
-        QRect place;
+        const WindowDesign::TSkinPlace& tab;
         int number;
         QString caption;
     } tabs[] = {
-        {QStringLiteral("tab_templates"), TemplatesTab, 1, QStringLiteral("Select Templates")},
-        {QStringLiteral("tab_albums"), AlbumsTab, 2, QStringLiteral("Edit Albums")},
-        {QStringLiteral("tab_build"), BuildTab, 3, QStringLiteral("Build")},
+        {WindowDesign::ThemesTab, 1, QStringLiteral("Select Templates")},
+        {WindowDesign::AlbumsTab, 2, QStringLiteral("Edit Albums")},
+        {WindowDesign::BuildTab, 3, QStringLiteral("Build")},
     };
-    for (const auto& tab : tabs) {
-        pictures.push_back({tab.name + QStringLiteral("_up.png"), Tab(tab.place, tab.number, tab.caption, false)});
-        pictures.push_back({tab.name + QStringLiteral("_down.png"), Tab(tab.place, tab.number, tab.caption, true)});
-    }
+    for (const auto& [tab, number, caption] : tabs)
+        for (const bool down : {false, true})
+            pictures.push_back({SkinFileName(tab.Skin, TabEnding(down)), Tab(tab.Rect, number, caption, down)});
 
-    AddButtonStates(pictures, QStringLiteral("btn_about"), [&](TButtonState state) {
+    AddButtonStates(pictures, WindowDesign::AboutButton, [&](const QRect& place, TButtonState state) {
         return CaptionButton(
-            AboutButton,
+            place,
             [](QPainter& painter, const QRect& box, TButtonState glyphState) {
                 DrawPixelCaps(painter, box, QStringLiteral("ABOUT"), CaptionGlyphColour(glyphState));
             },
             state, false);
     });
-    AddButtonStates(pictures, QStringLiteral("btn_help"), [&](TButtonState state) {
+    AddButtonStates(pictures, WindowDesign::HelpButton, [&](const QRect& place, TButtonState state) {
         return CaptionButton(
-            HelpButton,
+            place,
             [](QPainter& painter, const QRect& box, TButtonState glyphState) {
                 painter.save();
                 painter.setRenderHint(QPainter::Antialiasing);
@@ -555,17 +564,17 @@ std::vector<TSkinPicture> TSkinPictures::All() const
             },
             state, false);
     });
-    AddButtonStates(pictures, QStringLiteral("btn_minimize"), [&](TButtonState state) {
+    AddButtonStates(pictures, WindowDesign::MinimizeButton, [&](const QRect& place, TButtonState state) {
         return CaptionButton(
-            MinimizeButton,
+            place,
             [](QPainter& painter, const QRect& box, TButtonState glyphState) {
                 GlyphMinimize(painter, box, CaptionGlyphColour(glyphState));
             },
             state, false);
     });
-    AddButtonStates(pictures, QStringLiteral("btn_close"), [&](TButtonState state) {
+    AddButtonStates(pictures, WindowDesign::CloseButton, [&](const QRect& place, TButtonState state) {
         return CaptionButton(
-            CloseButton,
+            place,
             [](QPainter& painter, const QRect& box, TButtonState glyphState) {
                 GlyphClose(painter, box, CaptionGlyphColour(glyphState));
             },
@@ -575,47 +584,49 @@ std::vector<TSkinPicture> TSkinPictures::All() const
     const auto picture = [](void (*draw)(QPainter&, const QRectF&)) {
         return [draw](QPainter& painter, const QRect& box, TButtonState) { draw(painter, QRectF(box)); };
     };
-    AddButtonStates(pictures, QStringLiteral("btn_load"), [&](TButtonState state) {
-        return PlateButton(LoadButton, QStringLiteral("Load"), TPlateKind::Quiet, state, picture(DrawOpenFolder));
+    AddButtonStates(pictures, WindowDesign::LoadButton, [&](const QRect& place, TButtonState state) {
+        return PlateButton(place, QStringLiteral("Load"), TPlateKind::Quiet, state, picture(DrawOpenFolder));
     });
-    AddButtonStates(pictures, QStringLiteral("btn_save"), [&](TButtonState state) {
-        return PlateButton(SaveButton, QStringLiteral("Save"), TPlateKind::Quiet, state, picture(DrawDisk));
+    AddButtonStates(pictures, WindowDesign::SaveButton, [&](const QRect& place, TButtonState state) {
+        return PlateButton(place, QStringLiteral("Save"), TPlateKind::Quiet, state, picture(DrawDisk));
     });
-    AddButtonStates(pictures, QStringLiteral("btn_add_album"), [&](TButtonState state) {
-        return PlateButton(AddAlbumButton, QStringLiteral("Add album (s)"), TPlateKind::Quiet, state);
+    AddButtonStates(pictures, WindowDesign::AddAlbumButton, [&](const QRect& place, TButtonState state) {
+        return PlateButton(place, QStringLiteral("Add album (s)"), TPlateKind::Quiet, state);
     });
-    AddButtonStates(pictures, QStringLiteral("btn_delete_album"), [&](TButtonState state) {
-        return PlateButton(DeleteAlbumButton, QStringLiteral("Delete this album"), TPlateKind::Quiet, state);
+    AddButtonStates(pictures, WindowDesign::DeleteAlbumButton, [&](const QRect& place, TButtonState state) {
+        return PlateButton(place, QStringLiteral("Delete this album"), TPlateKind::Quiet, state);
     });
-    AddButtonStates(pictures, QStringLiteral("btn_add_photos"), [&](TButtonState state) {
-        return PlateButton(AddPhotosButton, QStringLiteral("Add photo (s)"), TPlateKind::Quiet, state);
+    AddButtonStates(pictures, WindowDesign::AddPhotosButton, [&](const QRect& place, TButtonState state) {
+        return PlateButton(place, QStringLiteral("Add photo (s)"), TPlateKind::Quiet, state);
     });
-    AddButtonStates(pictures, QStringLiteral("btn_delete_photo"), [&](TButtonState state) {
-        return PlateButton(DeletePhotoButton, QStringLiteral("Delete this photo"), TPlateKind::Quiet, state);
+    AddButtonStates(pictures, WindowDesign::DeletePhotoButton, [&](const QRect& place, TButtonState state) {
+        return PlateButton(place, QStringLiteral("Delete this photo"), TPlateKind::Quiet, state);
     });
-    AddButtonStates(pictures, QStringLiteral("btn_generate"), [&](TButtonState state) {
-        return PlateButton(GenerateButton, QStringLiteral("GENERATE"), TPlateKind::Primary, state);
+    AddButtonStates(pictures, WindowDesign::GenerateButton, [&](const QRect& place, TButtonState state) {
+        return PlateButton(place, QStringLiteral("GENERATE"), TPlateKind::Primary, state);
     });
 
-    pictures.push_back({QStringLiteral("hint_add_image.png"), HintAddImage()});
-    pictures.push_back({QStringLiteral("album_info.png"),
-                        InfoRows(InfoGroup.width(), InfoGroup.height(), 84,
-                                 {{QStringLiteral("ALBUM TITLE"), {0, 19}},
-                                  {QStringLiteral("DATE"), {21, 40}},
-                                  {QStringLiteral("AMOUNT"), {43, 62}},
-                                  {QStringLiteral("INTRODUCTION"), {64, 118}}})});
-    pictures.push_back({QStringLiteral("photo_info.png"),
-                        InfoRows(PhotoGroup.width(), PhotoGroup.height(), 93,
-                                 {{QStringLiteral("PHOTO TITLE"), {1, 20}},
-                                  {QStringLiteral("ALBUM"), {21, 40}},
-                                  {QStringLiteral("SIZE"), {43, 62}}})});
-    pictures.push_back({QStringLiteral("icon_album.png"), HeaderIcon(DrawAlbum)});
-    pictures.push_back({QStringLiteral("icon_photo.png"), HeaderIcon(DrawPhoto)});
-    pictures.push_back({QStringLiteral("extra_info.png"), ExtraInfo()});
-    pictures.push_back({QStringLiteral("about_background.png"), AboutBackground()});
-    pictures.push_back({QStringLiteral("tree_category.png"), TreeIcon(DrawOpenFolder)});
-    pictures.push_back({QStringLiteral("tree_theme.png"), TreeIcon(DrawPictureDocument)});
-    pictures.push_back({QStringLiteral("preview_empty.png"), PreviewEmpty()});
-    pictures.push_back({QStringLiteral("pictavo.png"), ProgramIcon()});
+    pictures.push_back({SkinFileName(WindowDesign::AddPhotosHint.Skin), HintAddImage()});
+    pictures.push_back({SkinFileName(WindowDesign::AlbumInfo.Skin),
+                        InfoRows(WindowDesign::AlbumInfo.Rect,
+                                 {{QStringLiteral("ALBUM TITLE"), WindowDesign::AlbumTitleField},
+                                  {QStringLiteral("DATE"), WindowDesign::AlbumDateField},
+                                  {QStringLiteral("AMOUNT"), WindowDesign::AlbumAmountField},
+                                  {QStringLiteral("INTRODUCTION"), WindowDesign::AlbumDescriptionField}})});
+    pictures.push_back({SkinFileName(WindowDesign::PhotoInfo.Skin),
+                        InfoRows(WindowDesign::PhotoInfo.Rect,
+                                 {{QStringLiteral("PHOTO TITLE"), WindowDesign::PhotoTitleField},
+                                  {QStringLiteral("ALBUM"), WindowDesign::PhotoAlbumField},
+                                  {QStringLiteral("SIZE"), WindowDesign::PhotoFileSizeField}})});
+    pictures.push_back(
+        {SkinFileName(WindowDesign::AlbumIcon.Skin), HeaderIcon(WindowDesign::AlbumIcon.Rect, DrawAlbum)});
+    pictures.push_back(
+        {SkinFileName(WindowDesign::PhotoIcon.Skin), HeaderIcon(WindowDesign::PhotoIcon.Rect, DrawPhoto)});
+    pictures.push_back({SkinFileName(WindowDesign::BuildInstructions.Skin), ExtraInfo()});
+    pictures.push_back({SkinFileName("about_background"), AboutBackground()});
+    pictures.push_back({SkinFileName(WindowDesign::ThemeCategoryIcon), TreeIcon(DrawOpenFolder)});
+    pictures.push_back({SkinFileName(WindowDesign::ThemeEntryIcon), TreeIcon(DrawPictureDocument)});
+    pictures.push_back({SkinFileName(WindowDesign::ThemePreview.Skin), PreviewEmpty()});
+    pictures.push_back({SkinFileName("pictavo"), ProgramIcon()});
     return pictures;
 }

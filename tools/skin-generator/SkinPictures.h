@@ -1,12 +1,12 @@
 #pragma once
 
 #include "PaintUtils.h"
+#include "WindowDesign.h"
 
 #include <QImage>
 #include <QString>
 
 #include <functional>
-#include <utility>
 #include <vector>
 
 // One picture of the skin under the file name it is saved as.
@@ -14,6 +14,14 @@ struct TSkinPicture {
     QString fileName;
     QImage image;
 };
+
+// The file a skin picture is saved as: its name, the ending of the state it shows
+// (none for a picture of one state) and ".png".
+QString SkinFileName(const char* skin, const QString& ending = {});
+// The endings of a picture button's three pictures: "_normal", "_over", "_down".
+QString ButtonEnding(TButtonState state);
+// The endings of a tab's two pictures: "_up", "_down".
+QString TabEnding(bool down);
 
 // Draws every picture of the main window's skin. Pictures that lie on the window's
 // background are drawn on the very pixels of the background beneath them, so that
@@ -27,6 +35,11 @@ public:
 
 private:
     using TGlyph = std::function<void(QPainter&, const QRect&, TButtonState)>;
+    // A label of an information group and the field it names.
+    struct TInfoRow {
+        QString label;
+        QRect field;
+    };
 
     QImage Background() const;
     QImage Tab(const QRect& place, int number, const QString& caption, bool down) const;
@@ -34,17 +47,17 @@ private:
     QImage PlateButton(const QRect& place, const QString& caption, TPlateKind kind, TButtonState state,
                        const TGlyph& glyph = {}) const;
     QImage HintAddImage() const;
-    QImage InfoRows(int width, int height, int labelWidth,
-                    const std::vector<std::pair<QString, std::pair<int, int>>>& rows) const;
-    QImage HeaderIcon(void (*draw)(QPainter&, const QRectF&)) const;
+    QImage InfoRows(const QRect& group, const std::vector<TInfoRow>& rows) const;
+    QImage HeaderIcon(const QRect& place, void (*draw)(QPainter&, const QRectF&)) const;
     QImage ExtraInfo() const;
     QImage AboutBackground() const;
     QImage TreeIcon(void (*draw)(QPainter&, const QRectF&)) const;
     QImage PreviewEmpty() const;
     QImage ProgramIcon() const;
 
-    void AddButtonStates(std::vector<TSkinPicture>& pictures, const QString& name,
-                         const std::function<QImage(TButtonState)>& draw) const;
+    // Adds the button's three pictures; draw paints one state for the button's place.
+    void AddButtonStates(std::vector<TSkinPicture>& pictures, const WindowDesign::TSkinPlace& button,
+                         const std::function<QImage(const QRect&, TButtonState)>& draw) const;
 
     // The background without the decorations that other pictures cover.
     QImage fBase;
