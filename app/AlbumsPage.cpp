@@ -32,7 +32,7 @@ namespace {
 // fails to load leaves no item behind; then appends its item.
 TThumbItem& AppendThumb(TPhotoThumbPanel& grid, const std::string& fileName)
 {
-    const QImage picture = LoadPicture(fileName, grid.ThumbItems().PictureSize());
+    const QImage picture = NamingFile(fileName, [&] { return LoadPicture(fileName, grid.ThumbItems().PictureSize()); });
     TThumbItem& item = grid.ThumbItems().Add();
     item.SetFileName(fileName, picture);
     return item;
@@ -48,6 +48,18 @@ TThumbItem* SelectedThumb(TPhotoThumbPanel& grid)
 QString ToQString(const std::string& text)
 {
     return QString::fromStdString(text);
+}
+
+// One message for every file a command could not take: heading, then each
+// file's own message on a line of its own. Nothing when none failed.
+void ThrowIfAnyFailed(const std::string& heading, const std::vector<std::string>& failures)
+{
+    if (failures.empty())
+        return;
+    std::string message = heading;
+    for (const std::string& failure : failures)
+        message += "\n" + failure;
+    throw EAppError(message);
 }
 
 } // namespace
@@ -244,35 +256,42 @@ void TAlbumsPage::actAddPhotosExecute()
     progress_->setMaximum(static_cast<int>(files.size()));
     progress_->show();
     int added = 0;
-    std::exception_ptr failure;
-    for (const std::string& file : files) {
-        progress_->setValue(added + 1);
+    std::vector<std::string> failures;
+    for (size_t i = 0; i < files.size(); ++i) {
+        progress_->setValue(static_cast<int>(i) + 1);
         progress_->repaint();
         try {
             // The picture first: a file that fails to load gets no record.
-            TThumbItem& item = AppendThumb(*thumbImages, file);
-            item.RecordId = albums_.AddPhoto(albumId, file);
-        } catch (...) {
-            failure = std::current_exception();
-            break;
+            TThumbItem& item = AppendThumb(*thumbImages, files[i]);
+            item.RecordId = albums_.AddPhoto(albumId, files[i]);
+            ++added;
+        } catch (const EAppError& error) {
+            failures.push_back(error.what());
         }
-        ++added;
     }
     FinishAddingPhotos(added);
-    if (failure)
-        std::rethrow_exception(failure);
+    ThrowIfAnyFailed("These files were not added:", failures);
 }
 
-// Also after a picture failed: the photos added before it are shown and selected.
+// Also after pictures failed: the photos added are shown, the last one selected.
 void TAlbumsPage::FinishAddingPhotos(int added)
 {
     progress_->hide();
     thumbImages->ArrangeThumbs();
     StoreAlbumInfo();
+    ShowPhotoCount();
+    if (added > 0)
+        thumbImages->SetSelectedIndex(thumbImages->ThumbItems().Count() - 1);
+}
+
+// The status line counts the photos of the album on screen; the hint to add
+// photos shows in place of an empty grid.
+void TAlbumsPage::ShowPhotoCount()
+{
     const int count = thumbImages->ThumbItems().Count();
     emit StatusMessage(ToQString(FormatMessage("%d photo(s) total.", count)));
-    if (added > 0)
-        thumbImages->SetSelectedIndex(count - 1);
+    pnl2_hint_addImage->setVisible(count == 0);
+    thumbImages->setVisible(count > 0);
 }
 
 // As with albums: deleting the first photo moves no selection, so the photo
@@ -287,6 +306,7 @@ void TAlbumsPage::actDeletePhotoExecute()
         albums_.DeletePhoto(id);
     }
     thumbImages->ArrangeThumbs();
+    ShowPhotoCount();
     if (!wasFirst)
         return;
     if (thumbImages->ThumbItems().Count() > 0)
@@ -334,6 +354,7 @@ void TAlbumsPage::ShowSelectedAlbum()
     }
     if (thumbImages->ThumbItems().Count() > 0)
         thumbImages->SetSelectedIndex(0);
+    ShowPhotoCount();
     ShowPhotoInfo = false;
     UpdatePage();
 }
@@ -358,6 +379,7 @@ void TAlbumsPage::ShowNoAlbum()
 {
     thumbImages->ThumbItems().Clear();
     thumbImages->ArrangeThumbs();
+    ShowPhotoCount();
     pnl2_album_title->clear();
     pnl2_album_amount->setText(QStringLiteral("0"));
     pnl2_album_desc->clear();
@@ -398,12 +420,13 @@ void TAlbumsPage::ShowPhoto(int index)
         if (const TAlbumInfo* album = albums_.FindAlbumById(albumThumb->RecordId))
             pnl2_photo_album->setText(ToQString(album->Title));
 
-    const uintmax_t fileSize = FileSizeOf(item.FileName());
+    const std::string& fileName = item.FileName();
+    const uintmax_t fileSize = NamingFile(fileName, [&] { return FileSizeOf(fileName); });
     const qreal ratio = pnl2_img_preview->devicePixelRatioF();
     const QSize previewSize(static_cast<int>(std::ceil(pnl2_img_preview->width() * ratio)),
                             static_cast<int>(std::ceil(pnl2_img_preview->height() * ratio)));
-    const QImage preview = LoadPicture(item.FileName(), previewSize);
-    const QSize pictureSize = PictureSize(item.FileName());
+    const QImage preview = NamingFile(fileName, [&] { return LoadPicture(fileName, previewSize); });
+    const QSize pictureSize = PictureSize(fileName);
     pnl2_photo_filesize->setText(QString::number(fileSize / 1024) + QStringLiteral(" KB"));
     pnl2_img_preview->setPicture(preview);
     pnl2_photo_imagesize->setText(pictureSize.isValid()
@@ -411,10 +434,6 @@ void TAlbumsPage::ShowPhoto(int index)
                                       : QString());
     ShowPhotoInfo = true;
     UpdatePage();
-    if (thumbImages->ThumbItems().Count() > 0) {
-        pnl2_hint_addImage->hide();
-        thumbImages->show();
-    }
 }
 
 void TAlbumsPage::StoreAlbumInfo(int position)

@@ -51,8 +51,8 @@ public:
     void actDeleteAlbumExecute();
     // Adds the pictures chosen in the open-picture dialog to the selected album
     // (creating and selecting one first when none is selected) and selects the
-    // last one added. A picture that fails to load ends the adding with its
-    // error; the ones before it stay, added and shown.
+    // last one added. Pictures that fail to load are left out, and one
+    // message names each of them once the others are added.
     void actAddPhotosExecute();
     // Deletes the selected photo, without asking; then shows the photo before
     // it, or the new first one, or the album's fields when none is left.
@@ -135,6 +135,7 @@ private:
     void ShowNoPhoto();
     void SetAlbumPictures();
     void FinishAddingPhotos(int added);
+    void ShowPhotoCount();
 
     TAlbumManager& albums_;
     QProgressBar* progress_;

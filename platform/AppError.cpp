@@ -28,3 +28,10 @@ std::string FormatMessage(const char* format, ...)
     va_end(args);
     return text;
 }
+
+std::string MessageNamingFile(const std::string& message, const std::string& fileName)
+{
+    if (message.find(fileName) != std::string::npos)
+        return message;
+    return FormatMessage("%s (file \"%s\")", message.c_str(), fileName.c_str());
+}

@@ -19,3 +19,19 @@ std::string MessageForDisplay(const std::string& message);
 
 // printf-style formatting of the program's message texts ("Cannot open file "%s". %s").
 std::string FormatMessage(const char* format, ...) __attribute__((format(printf, 1, 2)));
+
+// message with ` (file "<fileName>")` appended, unless it names fileName already.
+std::string MessageNamingFile(const std::string& message, const std::string& fileName);
+
+// Runs action and gives back what it returns; an EAppError whose message does
+// not name fileName is thrown again naming it, so every message about a
+// picture says which file it is about.
+template <typename Action>
+decltype(auto) NamingFile(const std::string& fileName, Action&& action)
+{
+    try {
+        return action();
+    } catch (const EAppError& error) {
+        throw EAppError(MessageNamingFile(error.what(), fileName));
+    }
+}

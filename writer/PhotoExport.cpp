@@ -89,14 +89,7 @@ void DecodeInto(const std::string& fileName, TRowSink& sink)
 // Decodes the photo; an error that does not say which file failed gets its name.
 void DecodePhoto(const std::string& fileName, TRowSink& sink)
 {
-    try {
-        DecodeInto(fileName, sink);
-    } catch (const EAppError& error) {
-        const std::string message = error.what();
-        if (message.find(fileName) != std::string::npos)
-            throw;
-        throw EAppError(FormatMessage("%s (file \"%s\")", message.c_str(), fileName.c_str()));
-    }
+    NamingFile(fileName, [&] { DecodeInto(fileName, sink); });
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 #include "AppFolder.h"
 #include "ByteFile.h"
 #include "CommonFunc.h"
+#include "ErrorOf.h"
 #include "ControlTestSupport.h"
 #include "OpenPictureDialog.h"
 #include "PictureLoader.h"
@@ -14,6 +15,7 @@
 #include <QLocale>
 #include <QTemporaryDir>
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <sys/inotify.h>
@@ -189,21 +191,28 @@ TEST_F(AlbumsPage, CancellingThePictureDialogStillCreatesAndSelectsTheAlbum)
     EXPECT_FALSE(form.pnl2_ProgAddPhotos->isVisible());
 }
 
-TEST_F(AlbumsPage, APictureThatFailsLeavesNoThumbnailAndKeepsThePhotosBeforeIt)
+// A damaged second picture of three once ended the adding without a word
+// about the third, which was left out.
+TEST_F(AlbumsPage, PicturesThatFailAreLeftOutAndNamedWhileTheOthersAreAdded)
 {
     QTest::mouseClick(form.pnl2_btnEditAlbums, Qt::LeftButton);
     const std::string broken = folder.filePath("broken.jpg").toStdString();
     WriteFileBytes(broken, {'n', 'o', 't', ' ', 'a', ' ', 'j', 'p', 'e', 'g'});
+    const std::string missing = folder.filePath("gone.jpg").toStdString();
     const std::string first = Photo("first.jpg");
-    desktop->picturesAnswer = {first, broken, Photo("after.jpg")};
+    const std::string after = Photo("after.jpg");
+    desktop->picturesAnswer = {first, broken, after, missing};
 
-    EXPECT_THROW(form.AlbumsPage->actAddPhotosExecute(), EAppError);
+    const std::string message = ErrorOf([&] { form.AlbumsPage->actAddPhotosExecute(); });
+    EXPECT_THAT(message, ::testing::StartsWith("These files were not added:\n"));
+    EXPECT_THAT(message, ::testing::HasSubstr("\"" + broken + "\""));
+    EXPECT_THAT(message, ::testing::HasSubstr("\"" + missing + "\""));
+    EXPECT_THAT(message, ::testing::Not(::testing::HasSubstr(after)));
     EXPECT_FALSE(form.pnl2_ProgAddPhotos->isVisible());
-    EXPECT_EQ(albums.GetPhotoFiles(), std::vector<std::string>{first});
+    EXPECT_EQ(albums.GetPhotoFiles(), (std::vector<std::string>{first, after}));
     ExpectPhotoGridShowsSelectedAlbum();
-    EXPECT_EQ(form.AlbumsPage->thumbImages->SelectedIndex(), 0);
-    EXPECT_TRUE(form.AlbumsPage->thumbImages->ThumbItems().Items(0).Image()->parentWidget() == form.AlbumsPage->thumbImages);
-    EXPECT_EQ(form.lblStatusBar->text(), "1 photo(s) total.");
+    EXPECT_EQ(form.AlbumsPage->thumbImages->SelectedIndex(), 1);
+    EXPECT_EQ(form.lblStatusBar->text(), "2 photo(s) total.");
 }
 
 TEST_F(AlbumsPage, TheAmountFollowsTheModelOnlyWhenTheAlbumIsSelected)
@@ -296,6 +305,44 @@ TEST_F(AlbumsPage, DeletingTheOnlyAlbumLeavesNoPhotoThumbnailBehind)
     AddPhotos({Photo("new.jpg")});
     EXPECT_EQ(albums.FindAlbumById(SelectedAlbumId())->Title, "Untitled");
     ExpectEveryThumbnailHasARecord();
+}
+
+// After a photo was selected, an album without photos showed the old
+// selection mark in an empty grid and no hint, and the status line kept the
+// count of the album shown before.
+TEST_F(AlbumsPage, AnAlbumWithoutPhotosShowsTheHintAndItsOwnCount)
+{
+    const auto photoBoxShows = [&](bool hint) {
+        const QImage page = form.grab().toImage();
+        EXPECT_EQ(ShowsSkinPicture(page, form.AlbumsPage->pnl2_hint_addImage, "hint_add_image"), hint);
+        // The top left of the box, where the first cell and its mark lie, shows the box's colour.
+        const QImage box = page.copy(QRect(WindowDesign::PhotoBox.topLeft(), QSize(100, 100)));
+        const QRgb background = QColor(WindowDesign::PhotoGrid.BackColor).rgb();
+        int other = 0;
+        for (int y = 0; y < box.height(); ++y)
+            for (int x = 0; x < box.width(); ++x)
+                other += box.pixel(x, y) != background;
+        return other;
+    };
+    AlbumsWithPhotos({3, 0});
+    Click(form.AlbumsPage->thumbImages, 2);
+    EXPECT_GT(photoBoxShows(false), 0);
+    EXPECT_EQ(form.lblStatusBar->text(), "3 photo(s) total.");
+
+    Click(form.AlbumsPage->thumbAlbum, 1);
+    EXPECT_EQ(photoBoxShows(true), 0);
+    EXPECT_EQ(form.lblStatusBar->text(), "0 photo(s) total.");
+
+    Click(form.AlbumsPage->thumbAlbum, 0);
+    EXPECT_GT(photoBoxShows(false), 0);
+    EXPECT_EQ(form.lblStatusBar->text(), "3 photo(s) total.");
+
+    // Deleting both albums leaves the hint too.
+    QTest::mouseClick(form.AlbumsPage->pnl2_btnDeleteAlbum, Qt::LeftButton);
+    QTest::mouseClick(form.AlbumsPage->pnl2_btnDeleteAlbum, Qt::LeftButton);
+    ASSERT_EQ(form.AlbumsPage->thumbAlbum->ThumbItems().Count(), 0);
+    EXPECT_EQ(photoBoxShows(true), 0);
+    EXPECT_EQ(form.lblStatusBar->text(), "0 photo(s) total.");
 }
 
 TEST_F(AlbumsPage, DeletingPhotosShowsTheRightPhotoAndNeverKeepsADeletedOne)
@@ -406,7 +453,7 @@ TEST_F(AlbumsPage, AReadOnlyPhotoIsShownAndNeverOpenedForWriting)
     EXPECT_TRUE(form.AlbumsPage->ShowPhotoInfo);
 }
 
-TEST_F(AlbumsPage, AMissingPhotoReportsFileNotFoundAndLeavesTheGroupAsItWas)
+TEST_F(AlbumsPage, AMissingPhotoReportsFileNotFoundNamingItAndLeavesTheGroupAsItWas)
 {
     AlbumsWithPhotos({2});
     Click(form.AlbumsPage->thumbImages, 1);
@@ -419,7 +466,7 @@ TEST_F(AlbumsPage, AMissingPhotoReportsFileNotFoundAndLeavesTheGroupAsItWas)
         form.AlbumsPage->thumbImages->SetSelectedIndex(1);
         ADD_FAILURE() << "no error";
     } catch (const EAppError& error) {
-        EXPECT_STREQ(error.what(), "File not found");
+        EXPECT_EQ(error.what(), "File not found (file \"" + form.AlbumsPage->thumbImages->ThumbItems().Items(1).FileName() + "\")");
     }
     EXPECT_EQ(form.AlbumsPage->pnl2_photo_title->text(), "kept");
     EXPECT_EQ(form.AlbumsPage->pnl2_photo_album->text(), "Untitled");
