@@ -8,6 +8,8 @@
 
 #include <filesystem>
 
+#include <unistd.h>
+
 namespace {
 
 // The dialog starts at initial when it names a folder inside root.
@@ -70,4 +72,9 @@ uintmax_t FileSizeOf(const std::string& fileName)
     if (error == std::errc::permission_denied || error == std::errc::operation_not_permitted)
         throw EAppError("File access denied");
     throw EAppError(FormatMessage("I/O error %d", error.value()));
+}
+
+std::string ProjectDialogFolder(const std::string& projectsFolder, const std::string& documentsFolder)
+{
+    return access(projectsFolder.c_str(), W_OK | X_OK) == 0 ? projectsFolder : documentsFolder;
 }

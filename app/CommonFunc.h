@@ -26,3 +26,8 @@ std::string LocateDocument(const std::string& name, const std::string& applicati
 // opening the file, so read-only and locked files have a size as well. Throws
 // EAppError "File not found", "File access denied" or "I/O error %d".
 uintmax_t FileSizeOf(const std::string& fileName);
+
+// The folder the project dialogs open in: projectsFolder when the person can
+// create files in it, else documentsFolder (an installed program's own folder
+// is not theirs to write).
+std::string ProjectDialogFolder(const std::string& projectsFolder, const std::string& documentsFolder);

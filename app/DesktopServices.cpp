@@ -2,9 +2,11 @@
 
 #include "CommonFunc.h"
 #include "OpenPictureDialog.h"
+#include "appDefine.h"
 
 #include <QDesktopServices>
 #include <QFileDialog>
+#include <QMessageBox>
 #include <QString>
 #include <QUrl>
 #include <QWidget>
@@ -54,6 +56,23 @@ std::string TDesktopServices::ChooseProjectToSave(QWidget* owner, const std::str
 std::string TDesktopServices::ChooseProjectToOpen(QWidget* owner, const std::string& folder)
 {
     return ChooseProject(owner, folder, QFileDialog::AcceptOpen);
+}
+
+TSaveChangesAnswer TDesktopServices::AskToSaveChanges(QWidget* owner)
+{
+    QMessageBox box(QMessageBox::Question, QString::fromUtf8(ApplicationTitle),
+                    QStringLiteral("Save changes to the project?"),
+                    QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, owner);
+    box.setDefaultButton(QMessageBox::Save);
+    box.setEscapeButton(QMessageBox::Cancel);
+    switch (box.exec()) {
+    case QMessageBox::Save:
+        return TSaveChangesAnswer::Save;
+    case QMessageBox::Discard:
+        return TSaveChangesAnswer::Discard;
+    default:
+        return TSaveChangesAnswer::Cancel;
+    }
 }
 
 void TDesktopServices::OpenDocument(const std::string& fileName)

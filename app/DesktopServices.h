@@ -5,6 +5,9 @@
 
 class QWidget;
 
+// The answers to "Save changes to the project?".
+enum class TSaveChangesAnswer { Save, Discard, Cancel };
+
 // What the main window asks of the desktop outside its own controls: the
 // folder chooser, the picture and project file dialogs, the default program
 // for a document and the window move that follows the pointer. The window holds one; tests give it one that
@@ -23,6 +26,9 @@ public:
     virtual std::string ChooseProjectToSave(QWidget* owner, const std::string& folder);
     // The open dialog for a project (*.pvj), opening in folder; empty when cancelled.
     virtual std::string ChooseProjectToOpen(QWidget* owner, const std::string& folder);
+    // Asks "Save changes to the project?" with Save, Discard and Cancel;
+    // closing the question is Cancel.
+    virtual TSaveChangesAnswer AskToSaveChanges(QWidget* owner);
     // Opens fileName with the desktop's default program; a failure is not reported.
     virtual void OpenDocument(const std::string& fileName);
     // Lets the window follow the pointer until the button is released; nothing

@@ -1,9 +1,11 @@
 #include "mainUnit.h"
 
 #include "AlbumsPage.h"
+#include "AppError.h"
 #include "AppFolder.h"
 #include "BuildPage.h"
 #include "CommonFunc.h"
+#include "ErrorHandler.h"
 #include "Image.h"
 #include "MouseEffectImage.h"
 #include "ProjectFile.h"
@@ -13,12 +15,14 @@
 #include "TwoStatesPicButton.h"
 #include "aboutUnit.h"
 
+#include <QCloseEvent>
 #include <QDir>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QProgressBar>
 #include <QScreen>
+#include <QStandardPaths>
 #include <QStatusTipEvent>
 
 namespace {
@@ -45,6 +49,7 @@ TMainForm::TMainForm(TAlbumManager& albums, TApplicationInfo& applicationInfo, Q
     CurrentPage = ThemesPageIndex;
     UpdatePage();
     LoadSettings();
+    MarkProjectSaved();
 }
 
 TMainForm::~TMainForm() = default;
@@ -143,7 +148,11 @@ void TMainForm::pnl2_btnEditAlbumsClick()
 {
     CurrentPage = AlbumsPageIndex;
     UpdatePage();
+    // The album the page makes for an empty project is not a change of the person's.
+    const bool unchanged = !IsProjectModified();
     AlbumsPage->EnsureAnAlbum();
+    if (unchanged)
+        MarkProjectSaved();
 }
 
 void TMainForm::pnl3_btnBuildClick()
@@ -184,11 +193,18 @@ void TMainForm::MouseEffectImage6Click()
 
 void TMainForm::MouseEffectImage7Click()
 {
+    SaveProject();
+}
+
+bool TMainForm::SaveProject()
+{
     AlbumsPage->StoreAlbumInfo();
-    const std::string fileName = desktop_->ChooseProjectToSave(this, ApplicationFolder() + ResourcePath::ProjectsFolder);
+    const std::string fileName = desktop_->ChooseProjectToSave(this, ProjectsFolder());
     if (fileName.empty())
-        return;
+        return false;
     SaveProjectFile(fileName, albums_, BuildPage->BuildSettings());
+    MarkProjectSaved();
+    return true;
 }
 
 // The build settings take what was read also when the load stops later in
@@ -196,7 +212,9 @@ void TMainForm::MouseEffectImage7Click()
 // file has been read.
 void TMainForm::MouseEffectImage8Click()
 {
-    const std::string fileName = desktop_->ChooseProjectToOpen(this, ApplicationFolder() + ResourcePath::ProjectsFolder);
+    if (!ConfirmDiscardingChanges())
+        return;
+    const std::string fileName = desktop_->ChooseProjectToOpen(this, ProjectsFolder());
     if (fileName.empty())
         return;
     TBuildSettings settings = BuildPage->BuildSettings();
@@ -208,6 +226,62 @@ void TMainForm::MouseEffectImage8Click()
     }
     BuildPage->ShowBuildSettings(settings);
     ShowLoadedProject();
+    MarkProjectSaved();
+}
+
+// The album fields are stored first, as a save would store them.
+std::string TMainForm::ProjectText()
+{
+    AlbumsPage->StoreAlbumInfo();
+    return ProjectFileText(albums_, BuildPage->BuildSettings());
+}
+
+// A project whose text cannot be formed counts as changed, so the person is
+// asked rather than the work dropped.
+void TMainForm::MarkProjectSaved()
+{
+    try {
+        savedProject_ = ProjectText();
+    } catch (const EAppError&) {
+        savedProject_.clear();
+    }
+}
+
+bool TMainForm::IsProjectModified()
+{
+    try {
+        return ProjectText() != savedProject_;
+    } catch (const EAppError&) {
+        return true;
+    }
+}
+
+bool TMainForm::ConfirmDiscardingChanges()
+{
+    if (!IsProjectModified())
+        return true;
+    switch (desktop_->AskToSaveChanges(this)) {
+    case TSaveChangesAnswer::Discard:
+        return true;
+    case TSaveChangesAnswer::Cancel:
+        return false;
+    case TSaveChangesAnswer::Save:
+        break;
+    }
+    try {
+        return SaveProject();
+    } catch (const std::exception& error) {
+        ShowErrorMessage(error.what());
+        return false;
+    }
+}
+
+// The application's projects folder unless the person cannot write there, as
+// when the program is installed into a system folder.
+std::string TMainForm::ProjectsFolder() const
+{
+    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    return ProjectDialogFolder(ApplicationFolder() + ResourcePath::ProjectsFolder, documents.toStdString());
 }
 
 void TMainForm::ShowLoadedProject()
@@ -230,6 +304,14 @@ void TMainForm::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
     painter.drawPixmap(0, 0, pnl1_BackGround->picture());
+}
+
+void TMainForm::closeEvent(QCloseEvent* event)
+{
+    if (ConfirmDiscardingChanges())
+        event->accept();
+    else
+        event->ignore();
 }
 
 bool TMainForm::eventFilter(QObject* watched, QEvent* event)

@@ -72,6 +72,16 @@ public:
     // build page nor the grids. Both throw the project file's errors.
     void MouseEffectImage7Click();
     void MouseEffectImage8Click();
+    // Saves the project into the file chosen in the save dialog; false when
+    // the person cancelled the dialog. Throws the project file's errors.
+    bool SaveProject();
+    // Whether the project differs from what was last saved or loaded.
+    bool IsProjectModified();
+    // Before the open project is replaced or closed: asks whether to save
+    // changes made since the last save or load. True when the work may go on
+    // (saved, discarded, or nothing to save); false when the person cancelled,
+    // cancelled the save dialog, or the save failed (its error shown).
+    bool ConfirmDiscardingChanges();
     // Shows the model's project on the pages: the albums and photos in the
     // grids, the first album selected.
     void ShowLoadedProject();
@@ -102,13 +112,19 @@ protected:
     bool event(QEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
 
 private:
     void SetupFrame();
     void SetupPages();
+    std::string ProjectText();
+    void MarkProjectSaved();
+    std::string ProjectsFolder() const;
 
     TAlbumManager& albums_;
     TApplicationInfo& applicationInfo_;
     std::unique_ptr<TDesktopServices> desktop_;
     std::string startupError_;
+    // The project as last saved or loaded, in its file's bytes.
+    std::string savedProject_;
 };

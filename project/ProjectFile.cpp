@@ -114,18 +114,30 @@ TAlbumManager ReadAlbumsAndPhotos(pugi::xml_node project, const std::string& fil
     return loaded;
 }
 
-} // namespace
-
-void SaveProjectFile(const std::string& fileName, const TAlbumManager& albums, const TBuildSettings& settings)
+void FillProjectDocument(TXmlDocument& document, const TAlbumManager& albums, const TBuildSettings& settings)
 {
-    TXmlDocument document;
     pugi::xml_node project = document.New("PictavoBuilder").append_child("Project");
     AddTextElement(project.append_child("tabTheme"), "themeIndex", "1");
     AddBuildSettings(project, settings);
     pugi::xml_node editAlbums = project.append_child("tabEditAlbums");
     AddAlbums(editAlbums, albums);
     AddPhotos(editAlbums, albums);
+}
+
+} // namespace
+
+void SaveProjectFile(const std::string& fileName, const TAlbumManager& albums, const TBuildSettings& settings)
+{
+    TXmlDocument document;
+    FillProjectDocument(document, albums, settings);
     document.SaveToFile(fileName);
+}
+
+std::string ProjectFileText(const TAlbumManager& albums, const TBuildSettings& settings)
+{
+    TXmlDocument document;
+    FillProjectDocument(document, albums, settings);
+    return document.SaveToText();
 }
 
 void LoadProjectFile(const std::string& fileName, TAlbumManager& albums, TBuildSettings& settings)

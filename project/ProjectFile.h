@@ -16,6 +16,10 @@ struct TBuildSettings {
 // complete on disk. Throws "Cannot create file "%s". %s"; the old file is then intact.
 void SaveProjectFile(const std::string& fileName, const TAlbumManager& albums, const TBuildSettings& settings);
 
+// The bytes SaveProjectFile writes for albums and settings. Throws as the
+// save does for text that is not valid UTF-8.
+std::string ProjectFileText(const TAlbumManager& albums, const TBuildSettings& settings);
+
 // Reads fileName. The gallery title, the output path and then the preview
 // choice are set in settings as they are read; the albums and photos are read
 // into a new model that replaces the content of albums only when the whole

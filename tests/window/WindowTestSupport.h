@@ -55,6 +55,11 @@ public:
         projectFolders.push_back(folder);
         return projectAnswer;
     }
+    TSaveChangesAnswer AskToSaveChanges(QWidget*) override
+    {
+        ++saveQuestions;
+        return saveChangesAnswer;
+    }
     void OpenDocument(const std::string& fileName) override { openedDocuments.push_back(fileName); }
     void StartWindowMove(QWidget*) override { ++windowMoves; }
 
@@ -66,6 +71,8 @@ public:
     int pictureDialogs = 0;
     std::string projectAnswer;
     std::vector<std::string> projectFolders;
+    TSaveChangesAnswer saveChangesAnswer = TSaveChangesAnswer::Discard;
+    int saveQuestions = 0;
 };
 
 // A main window over its own model and settings, shown on the offscreen
