@@ -1,11 +1,11 @@
 #include "GalleryBuilder.h"
 
 #include "AppError.h"
+#include "AppFolder.h"
 #include "GalleryCheck.h"
 #include "GalleryDescriptor.h"
 #include "PhotoExport.h"
 #include "SaveFile.h"
-#include "appDefine.h"
 
 #include <cerrno>
 #include <cstdio>
