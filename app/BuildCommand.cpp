@@ -11,7 +11,6 @@
 #include "ThemeInfo.h"
 
 #include <exception>
-#include <filesystem>
 #include <ostream>
 
 namespace {
@@ -59,17 +58,6 @@ std::optional<std::string> OptionValue(const std::vector<std::string>& args, siz
     if (i + 1 < args.size())
         return args[++i];
     return std::nullopt;
-}
-
-// Project files save photos by their full names; a relative name (a project
-// made by hand, like the sample) is read relative to the project's folder.
-void ResolvePhotoFiles(TAlbumManager& albums, const std::string& projectFile)
-{
-    const std::filesystem::path projectFolder = std::filesystem::absolute(projectFile).parent_path();
-    albums.ForEachPhoto([&projectFolder](TPhotoInfo& photo) {
-        if (!photo.FileName.empty() && std::filesystem::path(photo.FileName).is_relative())
-            photo.FileName = (projectFolder / photo.FileName).string();
-    });
 }
 
 size_t FirstAlbumPhotoCount(const TAlbumManager& albums)
@@ -160,7 +148,6 @@ int RunBuildCommand(const TBuildOptions& options, TConsole& console)
         TAlbumManager albums;
         TBuildSettings settings;
         LoadProjectFile(options.ProjectFile, albums, settings);
-        ResolvePhotoFiles(albums, options.ProjectFile);
         const TBuildRequest request = MakeRequest(albums, settings, options);
         TConsoleBuildInteraction interaction(console, options.AssumeYes);
         return ReportOutcome(BuildGallery(albums, request, interaction), console);
