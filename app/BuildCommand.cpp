@@ -2,7 +2,6 @@
 
 #include "AlbumManager.h"
 #include "AppError.h"
-#include "AppFolder.h"
 #include "ConsoleBuildInteraction.h"
 #include "Convert.h"
 #include "GalleryBuilder.h"
@@ -66,17 +65,17 @@ size_t FirstAlbumPhotoCount(const TAlbumManager& albums)
     return albumIds.empty() ? 0 : albums.GetAlbumPhotoIds(StrToInt(albumIds.front())).size();
 }
 
+// The project's build settings with the command's options in their place.
+TBuildSettings SettingsWithOptions(const TBuildSettings& settings, const TBuildOptions& options)
+{
+    return {options.Title.value_or(settings.GalleryTitle), options.OutputPath.value_or(settings.OutputPath),
+            options.OpenPage};
+}
+
 TBuildRequest MakeRequest(const TAlbumManager& albums, const TBuildSettings& settings, const TBuildOptions& options)
 {
-    TBuildRequest request;
-    request.OutputPath = options.OutputPath.value_or(settings.OutputPath);
-    request.GalleryTitle = options.Title.value_or(settings.GalleryTitle);
-    request.PreviewAfterBuild = options.OpenPage;
-    request.SelectedAlbumPhotoCount = FirstAlbumPhotoCount(albums);
-    request.Theme = LoadThemeColours(ThemeColourPath(options.ThemeName));
-    request.BackgroundFile = ThemeBackgroundPath(options.ThemeName);
-    request.ApplicationFolder = ApplicationFolder();
-    return request;
+    return MakeBuildRequest(SettingsWithOptions(settings, options), options.ThemeName,
+                            LoadThemeColours(ThemeColourPath(options.ThemeName)), FirstAlbumPhotoCount(albums));
 }
 
 int ReportOutcome(const TBuildResult& result, TConsole& console)

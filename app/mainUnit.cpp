@@ -649,14 +649,10 @@ void TMainForm::MouseEffectImage6Click()
 
 void TMainForm::actBuildExecute()
 {
-    TBuildRequest request;
-    request.OutputPath = pnl3_edtOutputPath->text().toStdString();
-    request.GalleryTitle = pnl3_edtAlbumTitle->text().toStdString();
-    request.PreviewAfterBuild = pnl3_chkPreview->isChecked();
-    request.SelectedAlbumPhotoCount = static_cast<size_t>(thumbImages->ThumbItems().Count());
-    request.Theme = CurrentTheme;
-    request.BackgroundFile = ThemeBackgroundPath(CurrentThemeName);
-    request.ApplicationFolder = ApplicationFolder();
+    const TBuildSettings settings{pnl3_edtAlbumTitle->text().toStdString(), pnl3_edtOutputPath->text().toStdString(),
+                                  pnl3_chkPreview->isChecked()};
+    const TBuildRequest request = MakeBuildRequest(settings, CurrentThemeName, CurrentTheme,
+                                                   static_cast<size_t>(thumbImages->ThumbItems().Count()));
 
     TWindowBuildInteraction windowInteraction(this, pnl2_ProgAddPhotos);
     TBuildInteraction& interaction = buildInteraction_ ? *buildInteraction_ : windowInteraction;

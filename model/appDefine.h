@@ -20,6 +20,14 @@ struct TPhotoInfo {
     std::string Title;
 };
 
+// The three values a project carries besides the album model: the build
+// page's settings.
+struct TBuildSettings {
+    std::string GalleryTitle;
+    std::string OutputPath;
+    bool PreviewAfterBuild = false;
+};
+
 // Settings read once from config.ini at start-up, read-only afterwards.
 struct TApplicationInfo {
     std::string Homepage;

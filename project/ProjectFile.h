@@ -4,13 +4,6 @@
 
 #include <string>
 
-// The three values a project carries besides the album model.
-struct TBuildSettings {
-    std::string GalleryTitle;
-    std::string OutputPath;
-    bool PreviewAfterBuild = false;
-};
-
 // Writes the settings and every album and photo to fileName (root element
 // PictavoBuilder), replacing an existing file only once the new one is
 // complete on disk. Throws "Cannot create file "%s". %s"; the old file is then intact.
