@@ -2,7 +2,6 @@
 
 #include "AlbumManager.h"
 #include "AppError.h"
-#include "AppFolder.h"
 #include "ConsoleBuildInteraction.h"
 #include "Convert.h"
 #include "GalleryBuilder.h"
@@ -11,7 +10,6 @@
 #include "ThemeInfo.h"
 
 #include <exception>
-#include <filesystem>
 #include <ostream>
 
 namespace {
@@ -61,34 +59,23 @@ std::optional<std::string> OptionValue(const std::vector<std::string>& args, siz
     return std::nullopt;
 }
 
-// Project files save photos by their full names; a relative name (a project
-// made by hand, like the sample) is read relative to the project's folder.
-void ResolvePhotoFiles(TAlbumManager& albums, const std::string& projectFile)
-{
-    const std::filesystem::path projectFolder = std::filesystem::absolute(projectFile).parent_path();
-    albums.ForEachPhoto([&projectFolder](TPhotoInfo& photo) {
-        if (!photo.FileName.empty() && std::filesystem::path(photo.FileName).is_relative())
-            photo.FileName = (projectFolder / photo.FileName).string();
-    });
-}
-
 size_t FirstAlbumPhotoCount(const TAlbumManager& albums)
 {
     const TStringList albumIds = albums.GetAlbumIds();
     return albumIds.empty() ? 0 : albums.GetAlbumPhotoIds(StrToInt(albumIds.front())).size();
 }
 
+// The project's build settings with the command's options in their place.
+TBuildSettings SettingsWithOptions(const TBuildSettings& settings, const TBuildOptions& options)
+{
+    return {options.Title.value_or(settings.GalleryTitle), options.OutputPath.value_or(settings.OutputPath),
+            options.OpenPage};
+}
+
 TBuildRequest MakeRequest(const TAlbumManager& albums, const TBuildSettings& settings, const TBuildOptions& options)
 {
-    TBuildRequest request;
-    request.OutputPath = options.OutputPath.value_or(settings.OutputPath);
-    request.GalleryTitle = options.Title.value_or(settings.GalleryTitle);
-    request.PreviewAfterBuild = options.OpenPage;
-    request.SelectedAlbumPhotoCount = FirstAlbumPhotoCount(albums);
-    request.Theme = LoadThemeColours(ThemeColourPath(options.ThemeName));
-    request.BackgroundFile = ThemeBackgroundPath(options.ThemeName);
-    request.ApplicationFolder = ApplicationFolder();
-    return request;
+    return MakeBuildRequest(SettingsWithOptions(settings, options), options.ThemeName,
+                            LoadThemeColours(ThemeColourPath(options.ThemeName)), FirstAlbumPhotoCount(albums));
 }
 
 int ReportOutcome(const TBuildResult& result, TConsole& console)
@@ -160,7 +147,6 @@ int RunBuildCommand(const TBuildOptions& options, TConsole& console)
         TAlbumManager albums;
         TBuildSettings settings;
         LoadProjectFile(options.ProjectFile, albums, settings);
-        ResolvePhotoFiles(albums, options.ProjectFile);
         const TBuildRequest request = MakeRequest(albums, settings, options);
         TConsoleBuildInteraction interaction(console, options.AssumeYes);
         return ReportOutcome(BuildGallery(albums, request, interaction), console);

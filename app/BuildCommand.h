@@ -30,8 +30,8 @@ struct TBuildOptions {
 // is not in the catalogue (the valid names are listed).
 std::optional<TBuildOptions> ParseBuildArguments(const std::vector<std::string>& args, TConsole& console);
 
-// "pictavo build": loads the project, takes its first album as the selected
-// one, builds with the theme of options and reports on console. Photo file
-// names that are not absolute are taken relative to the project file's
-// folder. Returns a TExitStatus.
+// "pictavo build": loads the project (LoadProjectFile, which takes relative
+// photo names relative to the project file), takes its first album as the
+// selected one, builds with the theme of options and reports on console.
+// Returns a TExitStatus.
 int RunBuildCommand(const TBuildOptions& options, TConsole& console);

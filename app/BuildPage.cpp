@@ -1,7 +1,6 @@
 #include "BuildPage.h"
 
 #include "AlbumsPage.h"
-#include "AppFolder.h"
 #include "CommonFunc.h"
 #include "DesktopServices.h"
 #include "GalleryBuilder.h"
@@ -12,7 +11,6 @@
 #include "TFlatButtonUnit.h"
 #include "TFlatCheckBoxUnit.h"
 #include "TFlatEditUnit.h"
-#include "ThemeCatalogue.h"
 #include "ThemesPage.h"
 #include "WindowBuildInteraction.h"
 
@@ -78,14 +76,8 @@ void TBuildPage::SetupFields()
 
 void TBuildPage::actBuildExecute()
 {
-    TBuildRequest request;
-    request.OutputPath = pnl3_edtOutputPath->text().toStdString();
-    request.GalleryTitle = pnl3_edtAlbumTitle->text().toStdString();
-    request.PreviewAfterBuild = pnl3_chkPreview->isChecked();
-    request.SelectedAlbumPhotoCount = albumsPage_.SelectedAlbumPhotoCount();
-    request.Theme = themes_.CurrentTheme;
-    request.BackgroundFile = ThemeBackgroundPath(themes_.CurrentThemeName);
-    request.ApplicationFolder = ApplicationFolder();
+    const TBuildRequest request = MakeBuildRequest(BuildSettings(), themes_.CurrentThemeName, themes_.CurrentTheme,
+                                                   albumsPage_.SelectedAlbumPhotoCount());
 
     TWindowBuildInteraction windowInteraction(Window(), progress_);
     TBuildInteraction& interaction = buildInteraction_ ? *buildInteraction_ : windowInteraction;

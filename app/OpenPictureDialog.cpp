@@ -1,6 +1,7 @@
 #include "OpenPictureDialog.h"
 
 #include "Image.h"
+#include "PictureFormat.h"
 #include "PictureLoader.h"
 
 #include <QFileInfo>
@@ -14,6 +15,23 @@ namespace {
 
 const QSize PreviewBox(160, 120);
 
+// "Picture Files (JPEG) (*.jpeg *.jpg)" for each format the loader reads, then
+// "All Picture Files (...)" with every extension, in the table's order.
+QStringList PictureNameFilters()
+{
+    QStringList filters;
+    QStringList allPatterns;
+    for (const TPictureFormatInfo& format : PictureFormats()) {
+        QStringList patterns;
+        for (const std::string& extension : format.Extensions)
+            patterns << QStringLiteral("*.") + QString::fromStdString(extension);
+        filters << QStringLiteral("Picture Files (%1) (%2)").arg(QString::fromStdString(format.Name), patterns.join(' '));
+        allPatterns << patterns;
+    }
+    filters << QStringLiteral("All Picture Files (%1)").arg(allPatterns.join(' '));
+    return filters;
+}
+
 } // namespace
 
 TOpenPictureDialog::TOpenPictureDialog(QWidget* parent) : QFileDialog(parent)
@@ -24,8 +42,7 @@ TOpenPictureDialog::TOpenPictureDialog(QWidget* parent) : QFileDialog(parent)
     setAcceptMode(QFileDialog::AcceptOpen);
     setFileMode(QFileDialog::ExistingFiles);
     setSizeGripEnabled(true);
-    setNameFilters({QStringLiteral("Picture Files (JPEG) (*.jpeg *.jpg)"), QStringLiteral("Picture Files (BMP) (*.bmp)"),
-                    QStringLiteral("All Picture Files (*.jpeg *.jpg *.bmp)")});
+    setNameFilters(PictureNameFilters());
 
     auto* previewColumn = new QWidget(this);
     auto* column = new QVBoxLayout(previewColumn);

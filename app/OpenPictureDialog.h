@@ -5,9 +5,10 @@
 class TImage;
 class QLabel;
 
-// The open-picture dialog: several JPEG or BMP files at once, with a preview of
-// the file under the cursor beside the file list. It is Qt's own dialog rather
-// than the desktop's, so that the preview can sit in it.
+// The open-picture dialog: several pictures at once, a filter for each format
+// of PictureFormats() and one for them all, with a preview of the file under
+// the cursor beside the file list. It is Qt's own dialog rather than the
+// desktop's, so that the preview can sit in it.
 class TOpenPictureDialog : public QFileDialog {
     Q_OBJECT
 public:

@@ -20,6 +20,14 @@ struct TPhotoInfo {
     std::string Title;
 };
 
+// The three values a project carries besides the album model: the build
+// page's settings.
+struct TBuildSettings {
+    std::string GalleryTitle;
+    std::string OutputPath;
+    bool PreviewAfterBuild = false;
+};
+
 // Settings read once from config.ini at start-up, read-only afterwards.
 struct TApplicationInfo {
     std::string Homepage;
@@ -28,17 +36,3 @@ struct TApplicationInfo {
 
 inline constexpr const char* ApplicationTitle = "Pictavo Vovevar";
 inline constexpr const char* ApplicationVersion = "1.20";
-
-// Paths relative to the application folder. Every use forms the full path
-// anew as ApplicationFolder() + one of these, by plain concatenation.
-namespace ResourcePath {
-inline constexpr const char* ConfigIni = "config.ini";
-inline constexpr const char* PlayerTemplate = "rc/standard_swf_template.swf";
-inline constexpr const char* PageTemplate = "rc/html_template.html";
-inline constexpr const char* SelectedAlbumPicture = "rc/new_album.jpg";
-inline constexpr const char* AlbumPicture = "rc/new_album2.jpg";
-inline constexpr const char* ThemesFolder = "themes/";
-inline constexpr const char* ThumbsFolder = "thumbs/";
-inline constexpr const char* ProjectsFolder = "projects/";
-inline constexpr const char* OutputFolder = "output/";
-} // namespace ResourcePath

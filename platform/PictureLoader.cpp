@@ -3,31 +3,15 @@
 #include "AppError.h"
 #include "BmpCodec.h"
 #include "JpegCodec.h"
+#include "PictureFormat.h"
 #include "PictureReducer.h"
 
 #include <QImageReader>
 #include <QString>
 
 #include <algorithm>
-#include <cctype>
 
 namespace {
-
-// The text after the last dot of the file's own name; empty when it has none.
-std::string ExtensionOf(const std::string& fileName)
-{
-    const std::size_t nameStart = fileName.find_last_of('/');
-    const std::size_t dot = fileName.find_last_of('.');
-    if (dot == std::string::npos || (nameStart != std::string::npos && dot < nameStart))
-        return {};
-    return fileName.substr(dot + 1);
-}
-
-std::string LowerCase(std::string text)
-{
-    std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    return text;
-}
 
 // Copies the decoded pixels into a picture that owns them, in the format that paints fastest.
 QImage ImageFromBitmap(const TBitmap& bitmap)
@@ -40,6 +24,18 @@ QImage ImageFromBitmap(const TBitmap& bitmap)
     if (picture.isNull())
         ThrowNotEnoughMemory(static_cast<uint64_t>(bitmap.Width()), static_cast<uint64_t>(bitmap.Height()));
     return picture;
+}
+
+// The name of Qt's image handler that reads the header of a format.
+const char* QtFormatName(TPictureFormat format)
+{
+    switch (format) {
+    case TPictureFormat::Jpeg:
+        return "jpeg";
+    case TPictureFormat::Bmp:
+        return "bmp";
+    }
+    return "";
 }
 
 // libjpeg gives ceil(side / denominator) pixels at a reduced scale.
@@ -97,17 +93,24 @@ QImage ReducePicture(const QImage& picture, QSize fitInto)
 
 QImage LoadPicture(const std::string& fileName, QSize fitInto)
 {
-    const std::string extension = ExtensionOf(fileName);
-    const std::string lower = LowerCase(extension);
-    if (lower == "jpg" || lower == "jpeg")
+    switch (PictureFormatOf(fileName)) {
+    case TPictureFormat::Jpeg:
         return ReducePicture(ImageFromBitmap(DecodeJpegToFit(fileName, fitInto)), fitInto);
-    if (lower == "bmp")
+    case TPictureFormat::Bmp:
         return ReducePicture(DecodeBmpToFit(fileName, fitInto), fitInto);
-    throw EAppError(FormatMessage("Unknown picture file extension (.%s)", extension.c_str()));
+    }
+    return {};
 }
 
+// Qt's reader is held to the format the loader would decode with, so that a
+// size is given for just the files the loader reads.
 QSize PictureSize(const std::string& fileName)
 {
-    QImageReader reader(QString::fromStdString(fileName));
-    return reader.size();
+    try {
+        QImageReader reader(QString::fromStdString(fileName), QtFormatName(PictureFormatOf(fileName)));
+        reader.setAutoDetectImageFormat(false);
+        return reader.size();
+    } catch (const EAppError&) {
+        return {};
+    }
 }

@@ -8,20 +8,22 @@
 // Loading JPEG and BMP pictures for display: the grid cells, the photo preview,
 // the album pictures and the theme previews all load through here.
 
-// Decodes a ".jpg", ".jpeg" or ".bmp" file (extension in any case). With
-// fitInto given, a JPEG is decoded at the smallest libjpeg scale that still
-// covers fitInto, and a BMP averaged in blocks as it is decoded
-// (TPictureReducer), so that memory follows fitInto rather than the size the
-// file claims; the picture is then reduced so that neither side exceeds
-// fitInto's (never enlarged; the aspect is not kept, as a stretching display
-// would not keep it). Throws EAppError "Unknown picture file extension (.%s)",
-// the decoder's error ("Cannot open file "%s". %s", "JPEG error #%d",
+// Decodes a JPEG or BMP file, the decoder chosen by PictureFormatOf (the
+// extension in any case, else the file's first bytes). With fitInto given, a
+// JPEG is decoded at the smallest libjpeg scale that still covers fitInto, and
+// a BMP averaged in blocks as it is decoded (TPictureReducer), so that memory
+// follows fitInto rather than the size the file claims; the picture is then
+// reduced so that neither side exceeds fitInto's (never enlarged; the aspect
+// is not kept, as a stretching display would not keep it). Throws EAppError:
+// PictureFormatOf's errors ("Unknown picture file extension (.%s) (file
+// "%s")"), the decoder's error ("Cannot open file "%s". %s", "JPEG error #%d",
 // "Bitmap image is not valid", ...), or "Not enough memory to decode the
 // picture (W x H pixels)" when a picture cannot be allocated: never a null picture.
 QImage LoadPicture(const std::string& fileName, QSize fitInto = {});
 
-// Size of the picture in a file, read from its header only; an invalid size
-// when the file cannot be read or its header is not understood.
+// Size of the picture in a file, read from its header only by the format
+// PictureFormatOf gives; an invalid size when the file cannot be read, its
+// format is unknown or its header is not understood.
 QSize PictureSize(const std::string& fileName);
 
 // picture reduced with area averaging so that neither side exceeds fitInto's;

@@ -4,6 +4,7 @@
 #include "Convert.h"
 #include "XmlDocument.h"
 
+#include <filesystem>
 #include <unordered_set>
 
 namespace {
@@ -89,8 +90,37 @@ private:
     std::unordered_set<int32_t> ids_;
 };
 
+// A name that begins with a drive letter and a colon ("c:\pics\beach.jpg") or
+// with a backslash ("\\server\share\beach.jpg") was written on a system that
+// roots paths so; it names nothing relative to the project's folder here.
+bool IsRootedElsewhere(const std::string& name)
+{
+    const auto isLetter = [](char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); };
+    const bool driveLetter = name.size() >= 2 && isLetter(name[0]) && name[1] == ':';
+    return driveLetter || (!name.empty() && name.front() == '\\');
+}
+
+// Project files made by hand, like the sample, name photos relative to the
+// project file, so that the project moves with its photos. Such a name is
+// joined to the project's folder without looking at the disk, as the photo
+// need not exist; empty, absolute and elsewhere-rooted names stay as written.
+std::string PhotoFileName(const std::string& name, const std::filesystem::path& projectFolder)
+{
+    if (name.empty() || IsRootedElsewhere(name) || std::filesystem::path(name).is_absolute())
+        return name;
+    return (projectFolder / name).lexically_normal().string();
+}
+
+// The folder of the project file as an absolute path; the working folder
+// serves for a relative one, as it did when the file was opened.
+std::filesystem::path ProjectFolderOf(const std::string& fileName)
+{
+    return std::filesystem::absolute(fileName).parent_path();
+}
+
 TAlbumManager ReadAlbumsAndPhotos(pugi::xml_node project, const std::string& fileName)
 {
+    const std::filesystem::path projectFolder = ProjectFolderOf(fileName);
     TAlbumManager loaded;
     TIdSet albumIds("Album", fileName);
     TIdSet photoIds("Photo", fileName);
@@ -107,7 +137,7 @@ TAlbumManager ReadAlbumsAndPhotos(pugi::xml_node project, const std::string& fil
         auto photo = std::make_unique<TPhotoInfo>();
         photo->Id = photoIds.Add(IntAttribute(node, "id"));
         photo->Title = node.attribute("title").value();
-        photo->FileName = node.attribute("fileName").value();
+        photo->FileName = PhotoFileName(node.attribute("fileName").value(), projectFolder);
         photo->AlbumId = IntAttribute(node, "albumId");
         loaded.AppendPhoto(std::move(photo));
     });

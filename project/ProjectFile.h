@@ -4,13 +4,6 @@
 
 #include <string>
 
-// The three values a project carries besides the album model.
-struct TBuildSettings {
-    std::string GalleryTitle;
-    std::string OutputPath;
-    bool PreviewAfterBuild = false;
-};
-
 // Writes the settings and every album and photo to fileName (root element
 // PictavoBuilder), replacing an existing file only once the new one is
 // complete on disk. Throws "Cannot create file "%s". %s"; the old file is then intact.
@@ -24,7 +17,13 @@ std::string ProjectFileText(const TAlbumManager& albums, const TBuildSettings& s
 // choice are set in settings as they are read; the albums and photos are read
 // into a new model that replaces the content of albums only when the whole
 // file was read (its id counters never go down). Missing elements and text
-// attributes read as empty texts. Throws EAppError, leaving albums untouched:
+// attributes read as empty texts. A photo file name that is relative is taken
+// relative to the folder of fileName: the folder and the name joined and
+// normalised without looking at the disk ("photos/../a.jpg" in /p/ gives
+// "/p/a.jpg"). Empty and absolute names, and names rooted on another system
+// (a drive letter and colon, "c:\pics\a.jpg", or a leading backslash,
+// "\\server\share\a.jpg"), are kept as written.
+// Throws EAppError, leaving albums untouched:
 //   - the reader's message for a missing, unreadable or malformed file
 //     (settings untouched too);
 //   - "Could not convert variant of type (String) into type (Boolean)" when

@@ -1,7 +1,6 @@
 #include "ThemeCatalogue.h"
 
 #include "AppFolder.h"
-#include "appDefine.h"
 
 #include <algorithm>
 

@@ -1,11 +1,12 @@
 #include "GalleryBuilder.h"
 
 #include "AppError.h"
+#include "AppFolder.h"
 #include "GalleryCheck.h"
 #include "GalleryDescriptor.h"
 #include "PhotoExport.h"
 #include "SaveFile.h"
-#include "appDefine.h"
+#include "ThemeCatalogue.h"
 
 #include <cerrno>
 #include <cstdio>
@@ -194,6 +195,20 @@ void WriteGalleryPage(const std::string& templateFile, const std::string& pageFi
 {
     const std::string templateText = *ReadWholeFile(templateFile, false);
     SaveBytesToFile(pageFile, FillPageTemplate(templateText, buildTitle));
+}
+
+TBuildRequest MakeBuildRequest(const TBuildSettings& settings, const std::string& themeName, const TThemeInfo& theme,
+                               size_t selectedAlbumPhotoCount)
+{
+    TBuildRequest request;
+    request.OutputPath = settings.OutputPath;
+    request.GalleryTitle = settings.GalleryTitle;
+    request.PreviewAfterBuild = settings.PreviewAfterBuild;
+    request.SelectedAlbumPhotoCount = selectedAlbumPhotoCount;
+    request.Theme = theme;
+    request.BackgroundFile = ThemeBackgroundPath(themeName);
+    request.ApplicationFolder = ApplicationFolder();
+    return request;
 }
 
 TBuildResult BuildGallery(const TAlbumManager& albums, const TBuildRequest& request, TBuildInteraction& interaction)

@@ -19,6 +19,13 @@ struct TBuildRequest {
     std::string ApplicationFolder;     // ends in "/"; holds rc/ and output/
 };
 
+// The request for a build of settings in the theme themeName, whose colours
+// are theme, when the selected album holds selectedAlbumPhotoCount photos:
+// the theme's background file (ThemeBackgroundPath) and ApplicationFolder()
+// are filled in. The window and the headless command both ask so.
+TBuildRequest MakeBuildRequest(const TBuildSettings& settings, const std::string& themeName, const TThemeInfo& theme,
+                               size_t selectedAlbumPhotoCount);
+
 enum class TBuildOutcome {
     Built,          // the whole gallery was written
     NothingToBuild, // the selected album has no photo; nothing was written

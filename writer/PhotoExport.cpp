@@ -5,56 +5,12 @@
 #include "BmpCodec.h"
 #include "Convert.h"
 #include "JpegCodec.h"
+#include "PictureFormat.h"
 #include "RowSink.h"
 
-#include <algorithm>
-#include <array>
-#include <cctype>
-#include <cerrno>
-#include <cstdio>
-#include <cstring>
-#include <memory>
 #include <optional>
 
 namespace {
-
-enum class TPictureKind { Jpeg, Bmp };
-
-std::string LowerCaseExtension(const std::string& fileName)
-{
-    const std::size_t dot = fileName.find_last_of("./");
-    if (dot == std::string::npos || fileName[dot] != '.')
-        return "";
-    std::string extension = fileName.substr(dot);
-    std::transform(extension.begin(), extension.end(), extension.begin(),
-        [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    return extension;
-}
-
-// A file of another extension is taken for what its first bytes say it is.
-TPictureKind KindFromContent(const std::string& fileName)
-{
-    std::unique_ptr<FILE, int (*)(FILE*)> file(std::fopen(fileName.c_str(), "rb"), std::fclose);
-    if (!file)
-        throw EAppError(FormatMessage("Cannot open file \"%s\". %s", fileName.c_str(), std::strerror(errno)));
-    std::array<unsigned char, 3> start {};
-    const std::size_t got = std::fread(start.data(), 1, start.size(), file.get());
-    if (got == 3 && start[0] == 0xFF && start[1] == 0xD8 && start[2] == 0xFF)
-        return TPictureKind::Jpeg;
-    if (got >= 2 && start[0] == 'B' && start[1] == 'M')
-        return TPictureKind::Bmp;
-    throw EAppError(FormatMessage("\"%s\" is neither a JPEG nor a BMP picture", fileName.c_str()));
-}
-
-TPictureKind KindOf(const std::string& fileName)
-{
-    const std::string extension = LowerCaseExtension(fileName);
-    if (extension == ".jpg" || extension == ".jpeg")
-        return TPictureKind::Jpeg;
-    if (extension == ".bmp")
-        return TPictureKind::Bmp;
-    return KindFromContent(fileName);
-}
 
 // Scales the decoded rows into the display picture and the thumbnail at once.
 class TExportSink : public TRowSink {
@@ -80,10 +36,14 @@ private:
 
 void DecodeInto(const std::string& fileName, TRowSink& sink)
 {
-    if (KindOf(fileName) == TPictureKind::Jpeg)
+    switch (PictureFormatOf(fileName)) {
+    case TPictureFormat::Jpeg:
         DecodeJpegRows(fileName, sink);
-    else
+        break;
+    case TPictureFormat::Bmp:
         DecodeBmpRows(fileName, sink);
+        break;
+    }
 }
 
 // Decodes the photo; an error that does not say which file failed gets its name.

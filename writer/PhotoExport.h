@@ -8,12 +8,12 @@
 // 480 for upright and square photos), and imagesFolder + k + "_s.jpg", the
 // 70 x 70 thumbnail, k being position in decimal; imagesFolder ends in "/".
 // Both are scaled from one streaming pass over the decoded rows. Existing files
-// of those names are overwritten. The decoder is chosen by extension without
-// regard to case (".jpg", ".jpeg", ".bmp"); other files are decoded by their
-// content when it is a JPEG or a BMP, else refused. Keeps no state between
-// calls, so photos may be exported in any order or in parallel.
-// Throws EAppError: the codecs' errors, with the photo's file name appended
-// where the message does not name it; "Cannot create file "%s". %s".
+// of those names are overwritten. The decoder is chosen by PictureFormatOf:
+// by extension without regard to case (".jpg", ".jpeg", ".bmp"), else by the
+// file's content. Keeps no state between calls, so photos may be exported in
+// any order or in parallel.
+// Throws EAppError: PictureFormatOf's and the codecs' errors, with the photo's
+// file name appended where the message does not name it; "Cannot create file "%s". %s".
 void ExportPhoto(const std::string& fileName, int position, const std::string& imagesFolder);
 
 // Exports fileNames[k] at position k for every k in order, calling

@@ -6,6 +6,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPointer>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include <gmock/gmock.h>
@@ -482,13 +483,16 @@ TEST_F(PhotoThumbPanelTest, FailedLoadKeepsThePreviousPicture)
     TThumbItem& item = grid.ThumbItems().Add();
     item.SetPicture(photo);
 
+    QTemporaryDir folder;
+    const std::string png = folder.filePath("beach.png").toStdString();
+    ASSERT_TRUE(photo.save(QString::fromStdString(png), "PNG"));
     try {
-        item.SetFileName("holiday/beach.png");
+        item.SetFileName(png);
         FAIL() << "a PNG file was accepted";
     } catch (const EAppError& error) {
-        EXPECT_STREQ(error.what(), "Unknown picture file extension (.png)");
+        EXPECT_EQ(error.what(), "Unknown picture file extension (.png) (file \"" + png + "\")");
     }
-    EXPECT_EQ(item.FileName(), "holiday/beach.png");
+    EXPECT_EQ(item.FileName(), png);
     EXPECT_EQ(item.Image()->picture().toImage(), photo);
 
     const std::string missing = std::string(PICTAVO_BUILD_DIR) + "/no such photo.jpg";

@@ -103,21 +103,39 @@ TEST_F(PictureLoaderTest, ExtensionChoosesTheDecoderWithoutRegardToCase)
     }
 }
 
-TEST_F(PictureLoaderTest, OtherExtensionsAreRefusedWithTheirName)
+// The grid, the preview and the export read the same files: a picture whose
+// extension says nothing is read by its content.
+TEST_F(PictureLoaderTest, OtherExtensionsAreReadByContent)
+{
+    const std::string jpeg = CopyAs(JpegData + "testorig.jpg", "photo.dat");
+    const std::string bmp = CopyAs(BmpData + "g/rgb24.bmp", "photo");
+    for (const QSize fitInto : {QSize(), QSize(70, 70)}) {
+        EXPECT_EQ(LoadPicture(jpeg, fitInto), LoadPicture(JpegData + "testorig.jpg", fitInto));
+        EXPECT_EQ(LoadPicture(bmp, fitInto), LoadPicture(BmpData + "g/rgb24.bmp", fitInto));
+    }
+    EXPECT_EQ(PictureSize(jpeg), QSize(227, 149));
+    EXPECT_EQ(PictureSize(bmp), QSize(127, 64));
+}
+
+TEST_F(PictureLoaderTest, FilesOfNoKnownExtensionOrContentAreRefusedWithTheirName)
 {
     struct Case {
         std::string fileName;
-        std::string error;
+        std::string extension;
     };
     const Case cases[] = {
-        {"photo.png", "Unknown picture file extension (.png)"},
-        {"photo.JPG.gif", "Unknown picture file extension (.gif)"},
-        {"photo", "Unknown picture file extension (.)"},
-        {"album.jpg/photo", "Unknown picture file extension (.)"},
-        {"photo.", "Unknown picture file extension (.)"},
+        {"photo.png", ".png"},
+        {"photo.JPG.gif", ".gif"},
+        {"photo", "."},
+        {"photo.", "."},
     };
-    for (const Case& c : cases)
-        EXPECT_EQ(ErrorOf([&] { LoadPicture(PathOf(c.fileName), QSize(70, 70)); }), c.error) << c.fileName;
+    for (const Case& c : cases) {
+        const std::string fileName = PathOf(c.fileName);
+        WriteFileBytes(fileName, {'G', 'I', 'F', '8', '9', 'a'});
+        EXPECT_EQ(ErrorOf([&] { LoadPicture(fileName, QSize(70, 70)); }),
+                  "Unknown picture file extension (" + c.extension + ") (file \"" + fileName + "\")");
+        EXPECT_FALSE(PictureSize(fileName).isValid()) << c.fileName;
+    }
 }
 
 TEST_F(PictureLoaderTest, BadFilesFailWithTheDecodersTexts)

@@ -6,6 +6,10 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <string>
+#include <vector>
+
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
 using ::testing::StartsWith;
@@ -322,4 +326,86 @@ TEST_F(ProjectFile, ARepeatedIdStopsTheLoadAndLeavesTheOpenModel)
     // An album and a photo may share an id: they are counted apart.
     EXPECT_EQ(LoadError(project(twoAlbums + "<photos><photo id='2' albumId='2'/><photo id='3' albumId='3'/></photos>")),
               "(loaded)");
+}
+
+namespace {
+
+// A project of one album whose photos carry the given file names, as written by hand.
+std::string ProjectWithPhotoNames(const std::vector<std::string>& names)
+{
+    std::string photos;
+    for (std::size_t i = 0; i < names.size(); ++i)
+        photos += "<photo id='" + std::to_string(i + 1) + "' fileName='" + names[i] + "' albumId='1'/>";
+    return "<PictavoBuilder><Project><tabBuild><previewAfterBuild>False</previewAfterBuild></tabBuild>"
+           "<tabEditAlbums><albums><Album id='1' amount='0'/></albums><photos>" + photos +
+           "</photos></tabEditAlbums></Project></PictavoBuilder>";
+}
+
+std::vector<std::string> PhotoFiles(const TAlbumManager& albums)
+{
+    std::vector<std::string> files;
+    albums.ForEachPhoto([&files](const TPhotoInfo& photo) { files.push_back(photo.FileName); });
+    return files;
+}
+
+// Makes `folder` the working folder for as long as it lives.
+class TWorkingFolder {
+public:
+    explicit TWorkingFolder(const std::string& folder) : previous_(std::filesystem::current_path())
+    {
+        std::filesystem::current_path(folder);
+    }
+    ~TWorkingFolder() { std::filesystem::current_path(previous_); }
+
+private:
+    std::filesystem::path previous_;
+};
+
+} // namespace
+
+TEST_F(ProjectFile, RelativePhotoNamesAreTakenFromTheProjectsFolder)
+{
+    const std::string parent = std::filesystem::path(folder.Path()).parent_path().parent_path().string() + "/";
+    struct Case {
+        std::string written;
+        std::string loaded;
+    };
+    const Case cases[] = {
+        {"photos/a.jpg", folder.Path() + "photos/a.jpg"},
+        {"./a.jpg", folder.Path() + "a.jpg"},
+        {"photos/../b.jpg", folder.Path() + "b.jpg"},
+        {"../x/a.jpg", parent + "x/a.jpg"},
+        {"/srv/photos/a.jpg", "/srv/photos/a.jpg"},
+        {"/srv/photos/../a.jpg", "/srv/photos/../a.jpg"}, // absolute: as the user chose it
+        {"c:\\pics\\beach.jpg", "c:\\pics\\beach.jpg"},
+        {"D:/pics/dunes.jpg", "D:/pics/dunes.jpg"},
+        {"c:beach.jpg", "c:beach.jpg"},
+        {"\\\\server\\share\\a.jpg", "\\\\server\\share\\a.jpg"},
+        {"", ""},
+    };
+    std::vector<std::string> written;
+    std::vector<std::string> expected;
+    for (const Case& c : cases) {
+        written.push_back(c.written);
+        expected.push_back(c.loaded);
+    }
+    EXPECT_EQ(LoadError(ProjectWithPhotoNames(written)), "(loaded)");
+    EXPECT_EQ(PhotoFiles(open), expected);
+}
+
+// The window and the headless build load the project alike, wherever they were started.
+TEST_F(ProjectFile, PhotosBesideTheProjectAreFoundFromAnotherWorkingFolder)
+{
+    const std::string project = folder.File("trip/trip.pvj");
+    WriteFileString(folder.File("trip/photos/a.jpg"), "photo");
+    WriteFileString(project, ProjectWithPhotoNames({"photos/a.jpg"}));
+    TTempFolder elsewhere;
+    const TWorkingFolder working(elsewhere.Path());
+    for (const std::string& name : {project, std::filesystem::relative(project).string()}) {
+        TAlbumManager albums;
+        LoadProjectFile(name, albums, settings);
+        const std::vector<std::string> files = PhotoFiles(albums);
+        ASSERT_EQ(files.size(), 1U) << name;
+        EXPECT_EQ(ReadFileString(files[0]), "photo") << name << " gave " << files[0];
+    }
 }

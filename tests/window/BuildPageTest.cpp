@@ -1,5 +1,8 @@
 // The build page: its controls, the output folder chooser, and a build
 // started from the page with its questions answered by the test.
+#include "AppFolder.h"
+#include "BuildCommand.h"
+#include "ByteFile.h"
 #include "ControlTestSupport.h"
 #include "Glass.h"
 #include "MouseEffectImage.h"
@@ -14,10 +17,13 @@
 #include <QLabel>
 #include <QProgressBar>
 #include <QTemporaryDir>
+#include <QTreeWidget>
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <map>
+#include <sstream>
 
 namespace {
 
@@ -53,6 +59,16 @@ public:
 private:
     QProgressBar* bar_;
 };
+
+// Every file under folder by its path relative to it, with its bytes.
+std::map<std::string, std::string> FilesUnder(const std::string& folder)
+{
+    std::map<std::string, std::string> files;
+    for (const fs::directory_entry& entry : fs::recursive_directory_iterator(folder))
+        if (entry.is_regular_file())
+            files[fs::relative(entry.path(), folder).string()] = ReadFileString(entry.path().string());
+    return files;
+}
 
 class BuildPage : public ::testing::Test, protected TShownMainForm {
 protected:
@@ -179,4 +195,36 @@ TEST_F(BuildPage, AnEmptyPhotoGridRefusesTheBuild)
     EXPECT_EQ(interaction.messages, std::vector<std::string>{"You should add photos/images into the album first."});
     EXPECT_FALSE(fs::exists(OutputPath()));
     EXPECT_EQ(form.BuildPage->BuildFolder, "");
+}
+
+// The shipped sample names its photos relative to itself, and the tests run
+// in another folder. The window loads it and builds in the Winter theme; the
+// headless command builds the same project and theme elsewhere.
+TEST_F(BuildPage, TheWindowAndTheHeadlessCommandBuildTheSameGallery)
+{
+    const std::string sample = ApplicationFolder() + "samples/sample.pvj";
+    desktop->projectAnswer = sample;
+    QTest::mouseClick(form.MouseEffectImage8, Qt::LeftButton);
+    ASSERT_EQ(form.AlbumsPage->thumbImages->ThumbItems().Count(), 3);
+    const auto winter = form.ThemesPage->pnl1_treeThemes->findItems("Winter", Qt::MatchExactly | Qt::MatchRecursive);
+    ASSERT_EQ(winter.size(), 1);
+    form.ThemesPage->pnl1_treeThemes->setCurrentItem(winter.front());
+    const std::string windowOutput = output.path().toStdString() + "/window/";
+    form.BuildPage->pnl3_edtOutputPath->setText(QString::fromStdString(windowOutput));
+    Build();
+    ASSERT_EQ(interaction.messages, std::vector<std::string>{"Pictavo generation completed."});
+
+    TBuildOptions options;
+    options.ProjectFile = sample;
+    options.ThemeName = "Winter";
+    options.OutputPath = output.path().toStdString() + "/headless/";
+    std::istringstream in;
+    std::ostringstream out;
+    std::ostringstream err;
+    TConsole console{in, out, err};
+    ASSERT_EQ(RunBuildCommand(options, console), ExitSuccess) << err.str();
+
+    const auto built = FilesUnder(windowOutput + "Sample Gallery");
+    EXPECT_EQ(built.size(), 15U); // page, player, images.xml(.js), background, five photos twice
+    EXPECT_TRUE(built == FilesUnder(*options.OutputPath + "Sample Gallery"));
 }

@@ -5,6 +5,7 @@
 #include "ErrorOf.h"
 #include "JpegCodec.h"
 #include "PhotoExport.h"
+#include "PictureLoader.h"
 #include "ResizeBitmap.h"
 #include "RleBitmapFile.h"
 #include "TempFolder.h"
@@ -96,8 +97,22 @@ TEST_F(PhotoExportTest, OtherExtensionsAreDecodedByContentOrRefused)
 
     WriteFileBytes(Path("notes.txt"), { 'h', 'e', 'l', 'l', 'o' });
     EXPECT_EQ(ErrorOf([this] { ExportPhoto(Path("notes.txt"), 2, Images()); }),
-        "\"" + Path("notes.txt") + "\" is neither a JPEG nor a BMP picture");
+        "Unknown picture file extension (.txt) (file \"" + Path("notes.txt") + "\")");
     EXPECT_FALSE(std::filesystem::exists(Images() + "2.jpg"));
+}
+
+// A photo the album page shows must also build, and one it refuses must not.
+TEST_F(PhotoExportTest, TheWindowsLoaderReadsJustTheFilesTheExportReads)
+{
+    const std::string jpeg = WriteJpeg("photo.dat", 90, 80);
+    const std::string bmp = WriteBmp("photo.bmp", 90, 80);
+    std::filesystem::rename(bmp, Path("photo"));
+    WriteFileBytes(Path("notes.txt"), { 'h', 'e', 'l', 'l', 'o' });
+    for (const std::string& photo : { jpeg, Path("photo"), Path("notes.txt") }) {
+        const std::string exportError = ErrorOf([&] { ExportPhoto(photo, 0, Images()); });
+        EXPECT_EQ(ErrorOf([&] { LoadPicture(photo, QSize(70, 70)); }), exportError) << photo;
+    }
+    EXPECT_EQ(LoadPicture(jpeg).size(), QSize(90, 80));
 }
 
 TEST_F(PhotoExportTest, DecodingErrorsNameThePhoto)

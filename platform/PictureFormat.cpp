@@ -1,0 +1,95 @@
+#include "PictureFormat.h"
+
+#include "AppError.h"
+
+#include <algorithm>
+#include <cctype>
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <initializer_list>
+#include <memory>
+
+namespace {
+
+bool StartsWith(std::span<const unsigned char> start, std::initializer_list<unsigned char> signature)
+{
+    return start.size() >= signature.size() && std::equal(signature.begin(), signature.end(), start.begin());
+}
+
+// The start-of-image marker followed by the first marker's prefix.
+bool HasJpegSignature(std::span<const unsigned char> start)
+{
+    return StartsWith(start, {0xFF, 0xD8, 0xFF});
+}
+
+bool HasBmpSignature(std::span<const unsigned char> start)
+{
+    return StartsWith(start, {'B', 'M'});
+}
+
+// The text after the last dot of the file's own name; empty when it has none.
+std::string ExtensionOf(const std::string& fileName)
+{
+    const std::size_t dot = fileName.find_last_of("./");
+    if (dot == std::string::npos || fileName[dot] != '.')
+        return {};
+    return fileName.substr(dot + 1);
+}
+
+std::string LowerCase(std::string text)
+{
+    std::transform(text.begin(), text.end(), text.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    return text;
+}
+
+const TPictureFormatInfo* FormatWithExtension(const std::string& extension)
+{
+    const std::string lower = LowerCase(extension);
+    for (const TPictureFormatInfo& info : PictureFormats())
+        if (std::ranges::find(info.Extensions, lower) != info.Extensions.end())
+            return &info;
+    return nullptr;
+}
+
+const TPictureFormatInfo* FormatWithSignature(std::span<const unsigned char> start)
+{
+    for (const TPictureFormatInfo& info : PictureFormats())
+        if (info.HasSignature(start))
+            return &info;
+    return nullptr;
+}
+
+// The first bytes of the file, as many as the signature tests look at.
+std::vector<unsigned char> FileStart(const std::string& fileName)
+{
+    std::unique_ptr<FILE, int (*)(FILE*)> file(std::fopen(fileName.c_str(), "rb"), std::fclose);
+    if (!file)
+        throw EAppError(FormatMessage("Cannot open file \"%s\". %s", fileName.c_str(), std::strerror(errno)));
+    std::vector<unsigned char> start(PictureSignatureLength);
+    start.resize(std::fread(start.data(), 1, start.size(), file.get()));
+    return start;
+}
+
+} // namespace
+
+const std::vector<TPictureFormatInfo>& PictureFormats()
+{
+    static const std::vector<TPictureFormatInfo> formats = {
+        {TPictureFormat::Jpeg, "JPEG", {"jpeg", "jpg"}, HasJpegSignature},
+        {TPictureFormat::Bmp, "BMP", {"bmp"}, HasBmpSignature},
+    };
+    return formats;
+}
+
+TPictureFormat PictureFormatOf(const std::string& fileName)
+{
+    const std::string extension = ExtensionOf(fileName);
+    if (const TPictureFormatInfo* byExtension = FormatWithExtension(extension))
+        return byExtension->Format;
+    if (const TPictureFormatInfo* byContent = FormatWithSignature(FileStart(fileName)))
+        return byContent->Format;
+    throw EAppError(FormatMessage("Unknown picture file extension (.%s) (file \"%s\")", extension.c_str(),
+                                  fileName.c_str()));
+}
