@@ -206,6 +206,8 @@ void TPhotoThumbPanel::ArrangeThumbs()
     FRowCount = (height() + FVerticalGap + FCellHeight - 1) / std::max(1, FCellHeight);
 
     GrowToFit(count);
+    if (!SelectionNamesAnItem())
+        HideSelectionMark();
     if (FWrap)
         ArrangeWrapped(count);
     else
@@ -243,7 +245,7 @@ void TPhotoThumbPanel::ArrangeWrapped(int count)
             connect(picture, &TImage::clicked, this, &TPhotoThumbPanel::ThumbClick, Qt::UniqueConnection);
             connect(picture, &TImage::doubleClicked, this, &TPhotoThumbPanel::DblClick, Qt::UniqueConnection);
             PlaceCaption(item, index, left, top);
-            MarkSelection(index, left, top, count);
+            MarkSelection(index, left, top);
         }
     }
 }
@@ -284,17 +286,27 @@ void TPhotoThumbPanel::PlaceCaption(TThumbItem& item, int index, int left, int t
     label->show();
 }
 
-void TPhotoThumbPanel::MarkSelection(int index, int left, int top, int count)
+void TPhotoThumbPanel::MarkSelection(int index, int left, int top)
 {
-    if (FSelectedIndex < 0) {
-        FSelectionShape->move(HiddenLeft, FSelectionShape->y());
-    } else if (FSelectedIndex == index && FSelectedIndex < count) {
-        if (FSelectionShape->parentWidget() != this)
-            FSelectionShape->setParent(this);
-        FSelectionShape->lower();
-        FSelectionShape->setGeometry(left - 3, top - 3, FCellWidth + 6, FCellHeight + FVerticalGap);
-        FSelectionShape->show();
-    }
+    if (FSelectedIndex != index)
+        return;
+    if (FSelectionShape->parentWidget() != this)
+        FSelectionShape->setParent(this);
+    FSelectionShape->lower();
+    FSelectionShape->setGeometry(left - 3, top - 3, FCellWidth + 6, FCellHeight + FVerticalGap);
+    FSelectionShape->show();
+}
+
+// The mark leaves the panel when the selection names no item: none selected,
+// the items cleared, or an index beyond them.
+void TPhotoThumbPanel::HideSelectionMark()
+{
+    FSelectionShape->move(HiddenLeft, FSelectionShape->y());
+}
+
+bool TPhotoThumbPanel::SelectionNamesAnItem() const
+{
+    return FSelectedIndex >= 0 && FSelectedIndex < FThumbItems.Count();
 }
 
 void TPhotoThumbPanel::ThumbClick()

@@ -145,7 +145,8 @@ public:
     QWidget* SelectionShape() const;
 
     // Places every cell, grows the panel where the cells need it and moves the
-    // selection mark. With no items the selection silently becomes -1.
+    // selection mark, which leaves the panel while the selection names no item.
+    // With no items the selection silently becomes -1.
     void ArrangeThumbs();
 
 signals:
@@ -177,7 +178,9 @@ private:
     void ArrangeSingleRow(int count);
     void PlacePicture(TThumbItem& item, int left, int top);
     void PlaceCaption(TThumbItem& item, int index, int left, int top);
-    void MarkSelection(int index, int left, int top, int count);
+    void MarkSelection(int index, int left, int top);
+    void HideSelectionMark();
+    bool SelectionNamesAnItem() const;
     void UpdatePictureSize();
 
     int FHorizontalGap = 5;

@@ -11,6 +11,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <utility>
 #include <vector>
 
@@ -32,6 +33,15 @@ struct TGridDesign {
 // The two grids of the main window's album page.
 const TGridDesign AlbumGrid{441, 98, 7, 20, 70, 73};
 const TGridDesign PhotoGrid{426, 208, 15, 20, 70, 70};
+
+int PixelsOtherThan(const QImage& image, const QColor& colour)
+{
+    int count = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            count += image.pixel(x, y) != colour.rgb() ? 1 : 0;
+    return count;
+}
 
 class PhotoThumbPanelTest : public ::testing::Test {
 protected:
@@ -378,6 +388,53 @@ TEST_F(PhotoThumbPanelTest, SelectionShapeSitsBehindTheSelectedCell)
 
     grid.SetSelectedIndex(-1);
     EXPECT_EQ(shape->x(), -500);
+}
+
+// The album page empties the photo grid when another album is selected and
+// after the only album is deleted; the old selection mark must go with the items.
+TEST_F(PhotoThumbPanelTest, NoSelectionMarkIsPaintedWithoutASelectedItem)
+{
+    struct Case {
+        const char* name;
+        std::function<void(TPhotoThumbPanel&)> change;
+        int selectedAfter;
+    };
+    const std::vector<Case> cases{
+        {"items cleared and arranged", [](TPhotoThumbPanel& panel) {
+             panel.ThumbItems().Clear();
+             panel.ArrangeThumbs();
+         }, -1},
+        {"every item deleted and arranged", [](TPhotoThumbPanel& panel) {
+             while (panel.ThumbItems().Count() > 0)
+                 panel.ThumbItems().Delete(panel.SelectedIndex());
+             panel.ArrangeThumbs();
+         }, -1},
+        {"selection beyond the items", [](TPhotoThumbPanel& panel) { panel.SetSelectedIndex(7); }, 7},
+    };
+    const TColor back = RGB(0x60, 0x80, 0x9F);
+    for (const Case& c : cases) {
+        TPhotoThumbPanel panel;
+        panel.resize(PhotoGrid.width, PhotoGrid.height);
+        panel.SetHorizontalGap(PhotoGrid.horizontalGap);
+        panel.SetCellWidth(PhotoGrid.cellWidth);
+        panel.SetCellHeight(PhotoGrid.cellHeight);
+        panel.SetBackColor(back);
+        panel.SetWrap(true);
+        for (int i = 0; i < 3; ++i)
+            panel.ThumbItems().Add();
+        panel.SetSelectedIndex(2);
+        const QRect mark = panel.SelectionShape()->geometry();
+        ASSERT_NE(panel.grab().toImage().pixel(mark.topLeft() + QPoint(1, 1)), ToQColor(back).rgb());
+
+        c.change(panel);
+        EXPECT_EQ(panel.SelectedIndex(), c.selectedAfter) << c.name;
+        const QImage look = panel.grab().toImage();
+        EXPECT_EQ(look.pixel(mark.topLeft() + QPoint(1, 1)), ToQColor(back).rgb()) << c.name;
+        EXPECT_EQ(look.pixel(mark.bottomRight() - QPoint(1, 1)), ToQColor(back).rgb()) << c.name;
+        if (panel.ThumbItems().Count() == 0) {
+            EXPECT_EQ(PixelsOtherThan(look, ToQColor(back)), 0) << c.name << ": an empty grid shows only its colour";
+        }
+    }
 }
 
 TEST_F(PhotoThumbPanelTest, ClickingACellSelectsIt)
