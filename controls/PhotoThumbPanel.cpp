@@ -198,20 +198,27 @@ void TPhotoThumbPanel::ArrangeThumbs()
     FSelectedFrame.reset();
     update();
 
-    // Sizes the host should never give (a cell wider than the panel, no cell
-    // height) still leave one column and a divisor above zero.
-    FColCount = width() / std::max(1, FHorizontalGap + FCellWidth);
-    if (FWrap)
-        FColCount = std::max(1, FColCount);
-    FRowCount = (height() + FVerticalGap + FCellHeight - 1) / std::max(1, FCellHeight);
-
+    CountCells();
     GrowToFit(count);
+    // The grown panel has room for every item, so this call places them all.
+    CountCells();
     if (!SelectionNamesAnItem())
         HideSelectionMark();
     if (FWrap)
         ArrangeWrapped(count);
     else
         ArrangeSingleRow(count);
+}
+
+// The columns and rows that the panel's present size holds. Sizes the host
+// should never give (a cell wider than the panel, no cell height) still leave
+// one column and a divisor above zero.
+void TPhotoThumbPanel::CountCells()
+{
+    FColCount = width() / std::max(1, FHorizontalGap + FCellWidth);
+    if (FWrap)
+        FColCount = std::max(1, FColCount);
+    FRowCount = (height() + FVerticalGap + FCellHeight - 1) / std::max(1, FCellHeight);
 }
 
 // The panel grows until every cell with its caption lies inside it; it never shrinks.

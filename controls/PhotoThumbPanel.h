@@ -173,6 +173,7 @@ private:
     void ItemNotify(TThumbItem& item, TThumbItemAction action);
     void HandleKey(int key);
     void ClampSelection();
+    void CountCells();
     void GrowToFit(int count);
     void ArrangeWrapped(int count);
     void ArrangeSingleRow(int count);

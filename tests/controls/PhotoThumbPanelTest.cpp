@@ -186,20 +186,19 @@ TEST_F(PhotoThumbPanelTest, PhotoGridHeightFollowsTheRowsNeeded)
     }
 }
 
-TEST_F(PhotoThumbPanelTest, ItemsBeyondTheRowsOfTheOldHeightArePlacedByTheNextArrangement)
+// The album page fills the photo grid and arranges it once, by selecting the
+// first photo; every photo of a large album must then be in place.
+TEST_F(PhotoThumbPanelTest, OneArrangementPlacesItemsBeyondTheRowsOfTheOldHeight)
 {
     Design(PhotoGrid);
     AddItems(21);
-    grid.ArrangeThumbs();
+    grid.SetSelectedIndex(0);
     EXPECT_EQ(grid.height(), 470);
-    for (int index = 0; index < 20; ++index)
-        EXPECT_TRUE(Placed(index)) << index;
-    EXPECT_FALSE(Placed(20));
-
-    grid.ArrangeThumbs();
     EXPECT_EQ(grid.RowCount(), 7);
-    EXPECT_TRUE(Placed(20));
+    for (int index = 0; index < 21; ++index)
+        EXPECT_TRUE(Placed(index)) << index;
     EXPECT_EQ(PictureRect(20), QRect(15, 370, 70, 70));
+    EXPECT_EQ(CaptionPos(20), QPoint(20, 442));
 }
 
 TEST_F(PhotoThumbPanelTest, DeletingItemsNeverShrinksThePanel)
@@ -475,7 +474,7 @@ TEST_F(PhotoThumbPanelTest, SingleRowGrowsInWidthAndFramesTheSelection)
     EXPECT_EQ(grid.height(), 110);
     EXPECT_EQ(PictureRect(0), QRect(5, 20, 40, 30));
     EXPECT_EQ(PictureRect(3), QRect(140, 20, 40, 30));
-    EXPECT_FALSE(Placed(4));
+    EXPECT_EQ(PictureRect(5), QRect(230, 20, 40, 30));
     EXPECT_EQ(grid.ThumbItems().Items(0).CaptionLabel()->parentWidget(), nullptr);
 
     grid.SetSelectedIndex(1);
