@@ -15,6 +15,8 @@ namespace {
 const QColor SelectionFill(0x00, 0x00, 0x00);
 const QColor SelectionOutline(0x11, 0x17, 0x1C);
 const int HiddenLeft = -500;
+// Distance from a picture's left edge to its caption's.
+const int CaptionIndent = 5;
 
 // The dark rectangle that the selected cell stands on.
 class TSelectionShape : public QWidget {
@@ -43,6 +45,7 @@ TThumbItem::TThumbItem(TThumbItems& collection)
     QPalette palette = FCaptionLabel->palette();
     palette.setColor(QPalette::WindowText, Qt::white);
     FCaptionLabel->setPalette(palette);
+    FCaptionLabel->setTextFormat(Qt::PlainText);
     FCaptionLabel->setAutoFillBackground(false);
     FCaptionLabel->adjustSize();
 }
@@ -287,10 +290,26 @@ void TPhotoThumbPanel::PlaceCaption(TThumbItem& item, int index, int left, int t
         label->setParent(this);
     if (item.Comment().isEmpty())
         item.SetComment(QStringLiteral("Photo ") + QString::number(index + 1));
-    label->setText(item.Comment());
-    label->adjustSize();
-    label->move(left + 5, top + FCellHeight + 2);
+    ShowCaption(item);
+    label->move(left + CaptionIndent, top + FCellHeight + 2);
     label->show();
+}
+
+// A caption wider than the room under its picture is cut there with an
+// ellipsis, so that it never covers its neighbours; the picture and the
+// caption then offer the whole text as their tooltip.
+void TPhotoThumbPanel::ShowCaption(TThumbItem& item)
+{
+    QLabel* label = item.CaptionLabel();
+    const int room = std::max(0, FCellWidth - CaptionIndent);
+    const QString shown = label->fontMetrics().elidedText(item.Comment(), Qt::ElideRight, room);
+    const QString tip = shown == item.Comment() ? QString() : item.Comment();
+    label->setText(shown);
+    label->setToolTip(tip);
+    item.Image()->setToolTip(tip);
+    label->adjustSize();
+    if (label->width() > room)
+        label->resize(room, label->height());
 }
 
 void TPhotoThumbPanel::MarkSelection(int index, int left, int top)

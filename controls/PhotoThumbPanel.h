@@ -44,7 +44,9 @@ public:
     // The picture control, stretching a picture of at most the cell's size; no
     // picture for a new item, and no parent until the grid arranges it.
     TImage* Image() const { return FImage.get(); }
-    // The caption label: white text on a transparent background, initially "1".
+    // The caption label: white plain text on a transparent background, initially
+    // "1"; the grid cuts a caption wider than the picture with an ellipsis and
+    // then gives the label and the picture the whole text as tooltip.
     QLabel* CaptionLabel() const { return FCaptionLabel.get(); }
 
     // The caption text; empty for a new item until the grid names it.
@@ -179,6 +181,7 @@ private:
     void ArrangeSingleRow(int count);
     void PlacePicture(TThumbItem& item, int left, int top);
     void PlaceCaption(TThumbItem& item, int index, int left, int top);
+    void ShowCaption(TThumbItem& item);
     void MarkSelection(int index, int left, int top);
     void HideSelectionMark();
     bool SelectionNamesAnItem() const;

@@ -231,6 +231,63 @@ TEST_F(PhotoThumbPanelTest, CaptionsNameThePositionOnceAndKeepIt)
     EXPECT_EQ(grid.ThumbItems().Items(0).Comment(), "Photo 3");
 }
 
+TEST_F(PhotoThumbPanelTest, LongCaptionIsCutAtItsPictureAndShownWholeAsTooltip)
+{
+    Design(AlbumGrid);
+    const QString title = "Mountain hiking in the Picos de Europa";
+    TThumbItem& item = grid.ThumbItems().Add();
+    item.SetComment(title);
+    grid.ArrangeThumbs();
+
+    const QRect picture = PictureRect(0);
+    const QImage look = grid.grab().toImage();
+    const QRect band(0, picture.bottom() + 1, look.width(), AlbumGrid.verticalGap);
+    const QRect beside(picture.right() + 1, band.top(), look.width() - picture.right() - 1, band.height());
+    EXPECT_EQ(PixelsOtherThan(look.copy(beside), Qt::black), 0) << "caption painted beyond its picture";
+    EXPECT_GT(PixelsOtherThan(look.copy(band), Qt::black), 0) << "no caption painted";
+
+    EXPECT_TRUE(Caption(0).endsWith(QChar(0x2026))) << Caption(0).toStdString();
+    EXPECT_TRUE(title.startsWith(Caption(0).chopped(1)));
+    EXPECT_EQ(item.Comment(), title);
+    EXPECT_EQ(item.Image()->toolTip(), title);
+    EXPECT_EQ(item.CaptionLabel()->toolTip(), title);
+}
+
+TEST_F(PhotoThumbPanelTest, ShortCaptionsAreShownWholeWithoutTooltip)
+{
+    Design(PhotoGrid);
+    const std::vector<QString> captions{"Beach", "Photo 10", "Ålesund", "Bar & Co"};
+    AddItems(static_cast<int>(captions.size()));
+    for (size_t i = 0; i < captions.size(); ++i)
+        grid.ThumbItems().Items(static_cast<int>(i)).SetComment("Mountain hiking in the Picos de Europa");
+    grid.ArrangeThumbs();
+    for (size_t i = 0; i < captions.size(); ++i)
+        grid.ThumbItems().Items(static_cast<int>(i)).SetComment(captions[i]);
+    grid.ArrangeThumbs();
+
+    for (size_t i = 0; i < captions.size(); ++i) {
+        const TThumbItem& item = grid.ThumbItems().Items(static_cast<int>(i));
+        EXPECT_EQ(item.CaptionLabel()->text(), captions[i]);
+        EXPECT_EQ(item.CaptionLabel()->size(), item.CaptionLabel()->sizeHint()) << captions[i].toStdString();
+        EXPECT_TRUE(item.Image()->toolTip().isEmpty()) << captions[i].toStdString();
+        EXPECT_TRUE(item.CaptionLabel()->toolTip().isEmpty()) << captions[i].toStdString();
+    }
+}
+
+// An album title is shown as typed, as the built gallery shows it, never read as markup.
+TEST_F(PhotoThumbPanelTest, CaptionShowsMarkupAsTyped)
+{
+    Design({426, 208, 15, 20, 200, 70});
+    TThumbItem& item = grid.ThumbItems().Add();
+    item.SetComment("<b>Rome</b>");
+    grid.ArrangeThumbs();
+    EXPECT_EQ(Caption(0), "<b>Rome</b>");
+    QLabel typed("<b>Rome</b>");
+    typed.setTextFormat(Qt::PlainText);
+    typed.setFont(item.CaptionLabel()->font());
+    EXPECT_EQ(item.CaptionLabel()->sizeHint(), typed.sizeHint());
+}
+
 TEST_F(PhotoThumbPanelTest, EveryAssignmentOfTheSelectionNotifies)
 {
     Design(PhotoGrid);
