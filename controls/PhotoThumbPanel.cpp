@@ -17,6 +17,10 @@ const QColor SelectionOutline(0x11, 0x17, 0x1C);
 const int HiddenLeft = -500;
 // Distance from a picture's left edge to its caption's.
 const int CaptionIndent = 5;
+const QColor PlaceholderFill(0x9A, 0x9A, 0x9A);
+const QColor PlaceholderMark(0x5C, 0x5C, 0x5C);
+// The placeholder's size where the collection keeps pictures at their own size.
+const QSize UnscaledPlaceholderSize(64, 64);
 
 // The dark rectangle that the selected cell stands on.
 class TSelectionShape : public QWidget {
@@ -34,6 +38,33 @@ protected:
 };
 
 } // namespace
+
+// A small framed landscape in the middle half, split by a crack.
+QImage MissingPicturePlaceholder(QSize size)
+{
+    QImage picture(size.expandedTo(QSize(1, 1)), QImage::Format_RGB32);
+    picture.fill(PlaceholderFill);
+    const qreal side = std::min(picture.width(), picture.height()) / 2.0;
+    const QRectF frame(QPointF((picture.width() - side) / 2, (picture.height() - side * 0.8) / 2),
+                       QSizeF(side, side * 0.8));
+    const auto at = [&frame](qreal x, qreal y) {
+        return frame.topLeft() + QPointF(x * frame.width(), y * frame.height());
+    };
+    const qreal line = std::max(1.0, side / 16);
+
+    QPainter painter(&picture);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(QPen(PlaceholderMark, line));
+    painter.setBrush(Qt::NoBrush);
+    painter.drawRect(frame);
+    painter.setBrush(PlaceholderMark);
+    painter.drawPolygon(QPolygonF{frame.bottomLeft(), at(0.35, 0.45), at(0.55, 0.7), at(0.75, 0.4), frame.bottomRight()});
+    painter.drawEllipse(at(0.25, 0.3), side * 0.08, side * 0.08);
+    painter.setPen(QPen(PlaceholderFill, line * 2));
+    painter.setBrush(Qt::NoBrush);
+    painter.drawPolyline(QPolygonF{at(0.6, -0.1), at(0.45, 0.35), at(0.62, 0.6), at(0.48, 1.1)});
+    return picture;
+}
 
 // ---- TThumbItem ------------------------------------------------------------
 
@@ -62,6 +93,7 @@ void TThumbItem::SetFileName(const std::string& fileName)
     FFileName = fileName;
     FImage->setStretch(true);
     FImage->setPicture(LoadPicture(fileName, FCollection.PictureSize()));
+    FPictureMissing = false;
 }
 
 void TThumbItem::SetFileName(const std::string& fileName, const QImage& picture)
@@ -74,6 +106,16 @@ void TThumbItem::SetPicture(const QImage& picture)
 {
     FImage->setStretch(true);
     FImage->setPicture(ReducePicture(picture, FCollection.PictureSize()));
+    FPictureMissing = false;
+}
+
+void TThumbItem::SetMissingPicture(const std::string& fileName)
+{
+    FFileName = fileName;
+    const QSize size = FCollection.PictureSize();
+    FImage->setStretch(true);
+    FImage->setPicture(MissingPicturePlaceholder(size.isEmpty() ? UnscaledPlaceholderSize : size));
+    FPictureMissing = true;
 }
 
 // ---- TThumbItems -----------------------------------------------------------

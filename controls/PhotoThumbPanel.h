@@ -17,6 +17,10 @@
 class QLabel;
 class TThumbItems;
 
+// What a cell shows for a picture that could not be loaded: a neutral grey
+// picture of the given size with a broken-picture mark in its middle.
+QImage MissingPicturePlaceholder(QSize size);
+
 // One cell of the grid: a picture and a caption label, both owned by the item
 // and without a parent until the grid arranges them.
 class TThumbItem {
@@ -41,6 +45,14 @@ public:
     // Shows a picture that the caller already has, reduced to the cell size.
     void SetPicture(const QImage& picture);
 
+    // For a picture file that could not be loaded (gone, unreadable, damaged):
+    // stores the name, so that the host still knows which file the item stands
+    // for, and shows MissingPicturePlaceholder at the cell size. The item is
+    // selected, moved to and deleted like any other.
+    void SetMissingPicture(const std::string& fileName);
+    // Whether the item shows the placeholder; a picture shown later ends it.
+    bool PictureMissing() const { return FPictureMissing; }
+
     // The picture control, stretching a picture of at most the cell's size; no
     // picture for a new item, and no parent until the grid arranges it.
     TImage* Image() const { return FImage.get(); }
@@ -61,6 +73,7 @@ private:
     TThumbItems& FCollection;
     std::string FFileName;
     QString FComment;
+    bool FPictureMissing = false;
     std::unique_ptr<TImage> FImage;
     std::unique_ptr<QLabel> FCaptionLabel;
 };

@@ -615,6 +615,58 @@ TEST_F(PhotoThumbPanelTest, FailedLoadKeepsThePreviousPicture)
     EXPECT_EQ(item.Image()->picture().toImage(), photo);
 }
 
+TEST_F(PhotoThumbPanelTest, PlaceholderIsAGreyCellWithAMark)
+{
+    const QImage placeholder = MissingPicturePlaceholder(QSize(70, 73));
+    ASSERT_EQ(placeholder.size(), QSize(70, 73));
+    const QColor corner = placeholder.pixelColor(0, 0);
+    EXPECT_TRUE(corner.red() == corner.green() && corner.green() == corner.blue()) << "a neutral grey";
+    for (const QPoint& edge : {QPoint(69, 0), QPoint(0, 72), QPoint(69, 72), QPoint(35, 2), QPoint(2, 36)})
+        EXPECT_EQ(placeholder.pixelColor(edge), corner);
+    EXPECT_GT(PixelsOtherThan(placeholder.copy(QRect(17, 18, 36, 37)), corner), 100) << "no mark in the middle";
+}
+
+// The album page fills the photo grid from the project; a photo whose file has
+// gone still gets its cell, which the user can select and delete.
+TEST_F(PhotoThumbPanelTest, ItemWithAMissingPictureShowsThePlaceholderAndActsAsAnyOther)
+{
+    Design(PhotoGrid);
+    AddItems(3);
+    TThumbItem& missing = grid.ThumbItems().Items(1);
+    missing.SetMissingPicture("holiday/gone.jpg");
+    missing.RecordId = 42;
+    EXPECT_EQ(missing.FileName(), "holiday/gone.jpg");
+    EXPECT_TRUE(missing.PictureMissing());
+    EXPECT_FALSE(grid.ThumbItems().Items(0).PictureMissing());
+    grid.ArrangeThumbs();
+
+    const QImage look = grid.grab().toImage();
+    EXPECT_EQ(look.copy(PictureRect(1)), MissingPicturePlaceholder(QSize(70, 70)).convertToFormat(look.format()));
+
+    QTest::mouseClick(missing.Image(), Qt::LeftButton);
+    EXPECT_EQ(grid.SelectedIndex(), 1);
+    Select(0);
+    QTest::keyClick(&grid, Qt::Key_Right);
+    EXPECT_EQ(grid.SelectedIndex(), 1);
+    QTest::keyClick(&grid, Qt::Key_Delete);
+    EXPECT_EQ(grid.ThumbItems().Count(), 2);
+    for (int index = 0; index < 2; ++index)
+        EXPECT_NE(grid.ThumbItems().Items(index).RecordId, 42) << index;
+}
+
+TEST_F(PhotoThumbPanelTest, PictureShownLaterReplacesThePlaceholder)
+{
+    Design(PhotoGrid);
+    TThumbItem& item = grid.ThumbItems().Add();
+    item.SetMissingPicture("holiday/gone.jpg");
+    QImage photo(70, 70, QImage::Format_RGB32);
+    photo.fill(Qt::red);
+    item.SetFileName("holiday/back.jpg", photo);
+    EXPECT_FALSE(item.PictureMissing());
+    EXPECT_EQ(item.FileName(), "holiday/back.jpg");
+    EXPECT_EQ(item.Image()->picture().toImage(), photo);
+}
+
 TEST_F(PhotoThumbPanelTest, DestroyingTheGridDestroysItsCells)
 {
     auto panel = std::make_unique<TPhotoThumbPanel>();
