@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QScrollArea>
 
 #include <algorithm>
 #include <cmath>
@@ -385,6 +386,45 @@ void TPhotoThumbPanel::ThumbClick()
     if (!picture || picture->tag() < 0 || picture->tag() >= FThumbItems.Count())
         return;
     SetSelectedIndex(picture->tag());
+    ScrollToSelected();
+}
+
+void TPhotoThumbPanel::ScrollToSelected()
+{
+    QScrollArea* area = EnclosingScrollArea();
+    if (!area)
+        return;
+    const QRect cell = SelectedCellArea();
+    if (cell.isEmpty()) {
+        const QPoint topLeft = mapTo(area->widget(), QPoint(0, 0));
+        area->ensureVisible(topLeft.x(), topLeft.y(), 0, 0);
+        return;
+    }
+    const QPoint centre = mapTo(area->widget(), cell.center());
+    area->ensureVisible(centre.x(), centre.y(), cell.width() / 2 + 1, cell.height() / 2 + 1);
+}
+
+// The selected cell as its mark covers it (with the caption in wrap mode);
+// empty when no placed item is selected.
+QRect TPhotoThumbPanel::SelectedCellArea() const
+{
+    if (!SelectionNamesAnItem())
+        return {};
+    const QWidget* picture = FThumbItems.Items(FSelectedIndex).Image();
+    if (picture->parentWidget() != this)
+        return {};
+    const QRect cell = picture->geometry();
+    return FWrap ? cell.adjusted(-3, -3, 3, FVerticalGap - 3) : cell.adjusted(-2, -2, 2, 2);
+}
+
+QScrollArea* TPhotoThumbPanel::EnclosingScrollArea() const
+{
+    for (QWidget* ancestor = parentWidget(); ancestor; ancestor = ancestor->parentWidget()) {
+        auto* area = qobject_cast<QScrollArea*>(ancestor);
+        if (area && area->widget() && area->widget()->isAncestorOf(this))
+            return area;
+    }
+    return nullptr;
 }
 
 // The selection steps back whenever an item is about to go while a later one
@@ -415,6 +455,7 @@ void TPhotoThumbPanel::HandleKey(int key)
 {
     if (FThumbItems.Count() == 0)
         return;
+    const bool movesSelection = key == Qt::Key_Delete || key == Qt::Key_Left || key == Qt::Key_Right;
     switch (key) {
     case Qt::Key_Delete:
         if (FSelectedIndex >= 0)
@@ -433,6 +474,8 @@ void TPhotoThumbPanel::HandleKey(int key)
     }
     ClampSelection();
     ArrangeThumbs();
+    if (movesSelection)
+        ScrollToSelected();
 }
 
 void TPhotoThumbPanel::ClampSelection()

@@ -15,6 +15,7 @@
 #include <vector>
 
 class QLabel;
+class QScrollArea;
 class TThumbItems;
 
 // What a cell shows for a picture that could not be loaded: a neutral grey
@@ -164,6 +165,13 @@ public:
     // With no items the selection silently becomes -1.
     void ArrangeThumbs();
 
+    // Scrolls the nearest enclosing QScrollArea that shows the grid so that the
+    // selected cell with its caption is in view, or the grid's top left corner
+    // when no item is selected. The grid does so itself when a click or a key
+    // changes the selection; the host calls it after it assigns the selection
+    // or refills the grid. Does nothing outside a scroll area.
+    void ScrollToSelected();
+
 signals:
     void IndexChanged(int oldIndex, int newIndex);
     // Fired after the grid's own key handling.
@@ -187,6 +195,8 @@ private slots:
 private:
     void ItemNotify(TThumbItem& item, TThumbItemAction action);
     void HandleKey(int key);
+    QRect SelectedCellArea() const;
+    QScrollArea* EnclosingScrollArea() const;
     void ClampSelection();
     void CountCells();
     void GrowToFit(int count);

@@ -6,6 +6,8 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPointer>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTest>
 
 #include <gmock/gmock.h>
@@ -520,6 +522,117 @@ TEST_F(PhotoThumbPanelTest, ClickOnACellNumberedBeforeADeletionIsIgnored)
     QTest::mouseClick(grid.ThumbItems().Items(1).Image(), Qt::LeftButton);
     EXPECT_EQ(grid.SelectedIndex(), -1);
     EXPECT_THAT(notifications, IsEmpty());
+}
+
+// The album page's photo grid in its scroll box, the box shown so that it
+// follows the grid's size.
+class ScrolledPhotoGridTest : public ::testing::Test {
+protected:
+    ScrolledPhotoGridTest()
+    {
+        box.resize(448, 234);
+        grid->resize(PhotoGrid.width, PhotoGrid.height);
+        grid->SetHorizontalGap(PhotoGrid.horizontalGap);
+        grid->SetVerticalGap(PhotoGrid.verticalGap);
+        grid->SetCellWidth(PhotoGrid.cellWidth);
+        grid->SetCellHeight(PhotoGrid.cellHeight);
+        grid->SetWrap(true);
+        box.setWidget(grid);
+        box.show();
+    }
+
+    void Fill(int count)
+    {
+        grid->ThumbItems().Clear();
+        grid->ArrangeThumbs();
+        for (int i = 0; i < count; ++i)
+            grid->ThumbItems().Add();
+        grid->ArrangeThumbs();
+    }
+
+    void ScrollToBottom() { box.verticalScrollBar()->setValue(box.verticalScrollBar()->maximum()); }
+
+    // The picture and caption of a cell lie wholly in the box's view.
+    bool InView(int index) const
+    {
+        const TThumbItem& item = grid->ThumbItems().Items(index);
+        const QRect picture(item.Image()->mapTo(box.viewport(), QPoint(0, 0)), item.Image()->size());
+        const QRect caption(item.CaptionLabel()->mapTo(box.viewport(), QPoint(0, 0)), item.CaptionLabel()->size());
+        return box.viewport()->rect().contains(picture) && box.viewport()->rect().contains(caption);
+    }
+
+    QScrollArea box;
+    TPhotoThumbPanel* grid = new TPhotoThumbPanel;
+};
+
+TEST_F(ScrolledPhotoGridTest, SmallAlbumAfterALargeOneShowsItsSelectedPhoto)
+{
+    Fill(60);
+    ScrollToBottom();
+    ASSERT_GT(box.verticalScrollBar()->value(), 500);
+
+    Fill(3);
+    grid->SetSelectedIndex(0);
+    grid->ScrollToSelected();
+    EXPECT_TRUE(InView(0));
+    EXPECT_EQ(grid->height(), 1100) << "the grid keeps its grown height";
+}
+
+TEST_F(ScrolledPhotoGridTest, SelectedCellIsBroughtIntoViewFromEitherSide)
+{
+    Fill(60);
+    for (int selected : {59, 0, 32, 7}) {
+        grid->SetSelectedIndex(selected);
+        grid->ScrollToSelected();
+        EXPECT_TRUE(InView(selected)) << selected;
+    }
+}
+
+TEST_F(ScrolledPhotoGridTest, WithoutASelectionTheTopIsShown)
+{
+    Fill(60);
+    ScrollToBottom();
+    Fill(0);
+    grid->ScrollToSelected();
+    EXPECT_EQ(box.verticalScrollBar()->value(), 0);
+}
+
+TEST_F(ScrolledPhotoGridTest, KeysAndClicksKeepTheSelectionInView)
+{
+    Fill(60);
+    grid->SetSelectedIndex(9);
+    grid->ScrollToSelected();
+    QTest::keyClick(grid, Qt::Key_Right);
+    EXPECT_EQ(grid->SelectedIndex(), 10);
+    EXPECT_TRUE(InView(10));
+
+    ScrollToBottom();
+    QTest::keyClick(grid, Qt::Key_Left);
+    EXPECT_EQ(grid->SelectedIndex(), 9);
+    EXPECT_TRUE(InView(9));
+
+    box.verticalScrollBar()->setValue(60);
+    ASSERT_FALSE(InView(0));
+    QTest::mouseClick(grid->ThumbItems().Items(0).Image(), Qt::LeftButton);
+    EXPECT_EQ(grid->SelectedIndex(), 0);
+    EXPECT_TRUE(InView(0));
+
+    ScrollToBottom();
+    QTest::keyClick(grid, Qt::Key_Delete);
+    EXPECT_EQ(grid->SelectedIndex(), 0);
+    EXPECT_TRUE(InView(0));
+}
+
+TEST_F(PhotoThumbPanelTest, ScrollingOutsideAScrollAreaDoesNothing)
+{
+    Design(PhotoGrid);
+    QWidget parent;
+    grid.setParent(&parent);
+    AddItems(3);
+    Select(2);
+    grid.ScrollToSelected();
+    EXPECT_EQ(grid.pos(), QPoint(0, 0));
+    grid.setParent(nullptr);
 }
 
 TEST_F(PhotoThumbPanelTest, SingleRowGrowsInWidthAndFramesTheSelection)
