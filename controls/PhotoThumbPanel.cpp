@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QScrollArea>
 
 #include <algorithm>
 #include <cmath>
@@ -15,6 +16,12 @@ namespace {
 const QColor SelectionFill(0x00, 0x00, 0x00);
 const QColor SelectionOutline(0x11, 0x17, 0x1C);
 const int HiddenLeft = -500;
+// Distance from a picture's left edge to its caption's.
+const int CaptionIndent = 5;
+const QColor PlaceholderFill(0x9A, 0x9A, 0x9A);
+const QColor PlaceholderMark(0x5C, 0x5C, 0x5C);
+// The placeholder's size where the collection keeps pictures at their own size.
+const QSize UnscaledPlaceholderSize(64, 64);
 
 // The dark rectangle that the selected cell stands on.
 class TSelectionShape : public QWidget {
@@ -33,6 +40,33 @@ protected:
 
 } // namespace
 
+// A small framed landscape in the middle half, split by a crack.
+QImage MissingPicturePlaceholder(QSize size)
+{
+    QImage picture(size.expandedTo(QSize(1, 1)), QImage::Format_RGB32);
+    picture.fill(PlaceholderFill);
+    const qreal side = std::min(picture.width(), picture.height()) / 2.0;
+    const QRectF frame(QPointF((picture.width() - side) / 2, (picture.height() - side * 0.8) / 2),
+                       QSizeF(side, side * 0.8));
+    const auto at = [&frame](qreal x, qreal y) {
+        return frame.topLeft() + QPointF(x * frame.width(), y * frame.height());
+    };
+    const qreal line = std::max(1.0, side / 16);
+
+    QPainter painter(&picture);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(QPen(PlaceholderMark, line));
+    painter.setBrush(Qt::NoBrush);
+    painter.drawRect(frame);
+    painter.setBrush(PlaceholderMark);
+    painter.drawPolygon(QPolygonF{frame.bottomLeft(), at(0.35, 0.45), at(0.55, 0.7), at(0.75, 0.4), frame.bottomRight()});
+    painter.drawEllipse(at(0.25, 0.3), side * 0.08, side * 0.08);
+    painter.setPen(QPen(PlaceholderFill, line * 2));
+    painter.setBrush(Qt::NoBrush);
+    painter.drawPolyline(QPolygonF{at(0.6, -0.1), at(0.45, 0.35), at(0.62, 0.6), at(0.48, 1.1)});
+    return picture;
+}
+
 // ---- TThumbItem ------------------------------------------------------------
 
 TThumbItem::TThumbItem(TThumbItems& collection)
@@ -43,6 +77,7 @@ TThumbItem::TThumbItem(TThumbItems& collection)
     QPalette palette = FCaptionLabel->palette();
     palette.setColor(QPalette::WindowText, Qt::white);
     FCaptionLabel->setPalette(palette);
+    FCaptionLabel->setTextFormat(Qt::PlainText);
     FCaptionLabel->setAutoFillBackground(false);
     FCaptionLabel->adjustSize();
 }
@@ -59,6 +94,7 @@ void TThumbItem::SetFileName(const std::string& fileName)
     FFileName = fileName;
     FImage->setStretch(true);
     FImage->setPicture(LoadPicture(fileName, FCollection.PictureSize()));
+    FPictureMissing = false;
 }
 
 void TThumbItem::SetFileName(const std::string& fileName, const QImage& picture)
@@ -71,6 +107,16 @@ void TThumbItem::SetPicture(const QImage& picture)
 {
     FImage->setStretch(true);
     FImage->setPicture(ReducePicture(picture, FCollection.PictureSize()));
+    FPictureMissing = false;
+}
+
+void TThumbItem::SetMissingPicture(const std::string& fileName)
+{
+    FFileName = fileName;
+    const QSize size = FCollection.PictureSize();
+    FImage->setStretch(true);
+    FImage->setPicture(MissingPicturePlaceholder(size.isEmpty() ? UnscaledPlaceholderSize : size));
+    FPictureMissing = true;
 }
 
 // ---- TThumbItems -----------------------------------------------------------
@@ -198,18 +244,27 @@ void TPhotoThumbPanel::ArrangeThumbs()
     FSelectedFrame.reset();
     update();
 
-    // Sizes the host should never give (a cell wider than the panel, no cell
-    // height) still leave one column and a divisor above zero.
-    FColCount = width() / std::max(1, FHorizontalGap + FCellWidth);
-    if (FWrap)
-        FColCount = std::max(1, FColCount);
-    FRowCount = (height() + FVerticalGap + FCellHeight - 1) / std::max(1, FCellHeight);
-
+    CountCells();
     GrowToFit(count);
+    // The grown panel has room for every item, so this call places them all.
+    CountCells();
+    if (!SelectionNamesAnItem())
+        HideSelectionMark();
     if (FWrap)
         ArrangeWrapped(count);
     else
         ArrangeSingleRow(count);
+}
+
+// The columns and rows that the panel's present size holds. Sizes the host
+// should never give (a cell wider than the panel, no cell height) still leave
+// one column and a divisor above zero.
+void TPhotoThumbPanel::CountCells()
+{
+    FColCount = width() / std::max(1, FHorizontalGap + FCellWidth);
+    if (FWrap)
+        FColCount = std::max(1, FColCount);
+    FRowCount = (height() + FVerticalGap + FCellHeight - 1) / std::max(1, FCellHeight);
 }
 
 // The panel grows until every cell with its caption lies inside it; it never shrinks.
@@ -243,7 +298,7 @@ void TPhotoThumbPanel::ArrangeWrapped(int count)
             connect(picture, &TImage::clicked, this, &TPhotoThumbPanel::ThumbClick, Qt::UniqueConnection);
             connect(picture, &TImage::doubleClicked, this, &TPhotoThumbPanel::DblClick, Qt::UniqueConnection);
             PlaceCaption(item, index, left, top);
-            MarkSelection(index, left, top, count);
+            MarkSelection(index, left, top);
         }
     }
 }
@@ -278,23 +333,49 @@ void TPhotoThumbPanel::PlaceCaption(TThumbItem& item, int index, int left, int t
         label->setParent(this);
     if (item.Comment().isEmpty())
         item.SetComment(QStringLiteral("Photo ") + QString::number(index + 1));
-    label->setText(item.Comment());
-    label->adjustSize();
-    label->move(left + 5, top + FCellHeight + 2);
+    ShowCaption(item);
+    label->move(left + CaptionIndent, top + FCellHeight + 2);
     label->show();
 }
 
-void TPhotoThumbPanel::MarkSelection(int index, int left, int top, int count)
+// A caption wider than the room under its picture is cut there with an
+// ellipsis, so that it never covers its neighbours; the picture and the
+// caption then offer the whole text as their tooltip.
+void TPhotoThumbPanel::ShowCaption(TThumbItem& item)
 {
-    if (FSelectedIndex < 0) {
-        FSelectionShape->move(HiddenLeft, FSelectionShape->y());
-    } else if (FSelectedIndex == index && FSelectedIndex < count) {
-        if (FSelectionShape->parentWidget() != this)
-            FSelectionShape->setParent(this);
-        FSelectionShape->lower();
-        FSelectionShape->setGeometry(left - 3, top - 3, FCellWidth + 6, FCellHeight + FVerticalGap);
-        FSelectionShape->show();
-    }
+    QLabel* label = item.CaptionLabel();
+    const int room = std::max(0, FCellWidth - CaptionIndent);
+    const QString shown = label->fontMetrics().elidedText(item.Comment(), Qt::ElideRight, room);
+    const QString tip = shown == item.Comment() ? QString() : item.Comment();
+    label->setText(shown);
+    label->setToolTip(tip);
+    item.Image()->setToolTip(tip);
+    label->adjustSize();
+    if (label->width() > room)
+        label->resize(room, label->height());
+}
+
+void TPhotoThumbPanel::MarkSelection(int index, int left, int top)
+{
+    if (FSelectedIndex != index)
+        return;
+    if (FSelectionShape->parentWidget() != this)
+        FSelectionShape->setParent(this);
+    FSelectionShape->lower();
+    FSelectionShape->setGeometry(left - 3, top - 3, FCellWidth + 6, FCellHeight + FVerticalGap);
+    FSelectionShape->show();
+}
+
+// The mark leaves the panel when the selection names no item: none selected,
+// the items cleared, or an index beyond them.
+void TPhotoThumbPanel::HideSelectionMark()
+{
+    FSelectionShape->move(HiddenLeft, FSelectionShape->y());
+}
+
+bool TPhotoThumbPanel::SelectionNamesAnItem() const
+{
+    return FSelectedIndex >= 0 && FSelectedIndex < FThumbItems.Count();
 }
 
 void TPhotoThumbPanel::ThumbClick()
@@ -305,6 +386,45 @@ void TPhotoThumbPanel::ThumbClick()
     if (!picture || picture->tag() < 0 || picture->tag() >= FThumbItems.Count())
         return;
     SetSelectedIndex(picture->tag());
+    ScrollToSelected();
+}
+
+void TPhotoThumbPanel::ScrollToSelected()
+{
+    QScrollArea* area = EnclosingScrollArea();
+    if (!area)
+        return;
+    const QRect cell = SelectedCellArea();
+    if (cell.isEmpty()) {
+        const QPoint topLeft = mapTo(area->widget(), QPoint(0, 0));
+        area->ensureVisible(topLeft.x(), topLeft.y(), 0, 0);
+        return;
+    }
+    const QPoint centre = mapTo(area->widget(), cell.center());
+    area->ensureVisible(centre.x(), centre.y(), cell.width() / 2 + 1, cell.height() / 2 + 1);
+}
+
+// The selected cell as its mark covers it (with the caption in wrap mode);
+// empty when no placed item is selected.
+QRect TPhotoThumbPanel::SelectedCellArea() const
+{
+    if (!SelectionNamesAnItem())
+        return {};
+    const QWidget* picture = FThumbItems.Items(FSelectedIndex).Image();
+    if (picture->parentWidget() != this)
+        return {};
+    const QRect cell = picture->geometry();
+    return FWrap ? cell.adjusted(-3, -3, 3, FVerticalGap - 3) : cell.adjusted(-2, -2, 2, 2);
+}
+
+QScrollArea* TPhotoThumbPanel::EnclosingScrollArea() const
+{
+    for (QWidget* ancestor = parentWidget(); ancestor; ancestor = ancestor->parentWidget()) {
+        auto* area = qobject_cast<QScrollArea*>(ancestor);
+        if (area && area->widget() && area->widget()->isAncestorOf(this))
+            return area;
+    }
+    return nullptr;
 }
 
 // The selection steps back whenever an item is about to go while a later one
@@ -335,6 +455,7 @@ void TPhotoThumbPanel::HandleKey(int key)
 {
     if (FThumbItems.Count() == 0)
         return;
+    const bool movesSelection = key == Qt::Key_Delete || key == Qt::Key_Left || key == Qt::Key_Right;
     switch (key) {
     case Qt::Key_Delete:
         if (FSelectedIndex >= 0)
@@ -353,6 +474,8 @@ void TPhotoThumbPanel::HandleKey(int key)
     }
     ClampSelection();
     ArrangeThumbs();
+    if (movesSelection)
+        ScrollToSelected();
 }
 
 void TPhotoThumbPanel::ClampSelection()

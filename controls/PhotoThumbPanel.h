@@ -15,7 +15,12 @@
 #include <vector>
 
 class QLabel;
+class QScrollArea;
 class TThumbItems;
+
+// What a cell shows for a picture that could not be loaded: a neutral grey
+// picture of the given size with a broken-picture mark in its middle.
+QImage MissingPicturePlaceholder(QSize size);
 
 // One cell of the grid: a picture and a caption label, both owned by the item
 // and without a parent until the grid arranges them.
@@ -41,10 +46,20 @@ public:
     // Shows a picture that the caller already has, reduced to the cell size.
     void SetPicture(const QImage& picture);
 
+    // For a picture file that could not be loaded (gone, unreadable, damaged):
+    // stores the name, so that the host still knows which file the item stands
+    // for, and shows MissingPicturePlaceholder at the cell size. The item is
+    // selected, moved to and deleted like any other.
+    void SetMissingPicture(const std::string& fileName);
+    // Whether the item shows the placeholder; a picture shown later ends it.
+    bool PictureMissing() const { return FPictureMissing; }
+
     // The picture control, stretching a picture of at most the cell's size; no
     // picture for a new item, and no parent until the grid arranges it.
     TImage* Image() const { return FImage.get(); }
-    // The caption label: white text on a transparent background, initially "1".
+    // The caption label: white plain text on a transparent background, initially
+    // "1"; the grid cuts a caption wider than the picture with an ellipsis and
+    // then gives the label and the picture the whole text as tooltip.
     QLabel* CaptionLabel() const { return FCaptionLabel.get(); }
 
     // The caption text; empty for a new item until the grid names it.
@@ -59,6 +74,7 @@ private:
     TThumbItems& FCollection;
     std::string FFileName;
     QString FComment;
+    bool FPictureMissing = false;
     std::unique_ptr<TImage> FImage;
     std::unique_ptr<QLabel> FCaptionLabel;
 };
@@ -145,8 +161,16 @@ public:
     QWidget* SelectionShape() const;
 
     // Places every cell, grows the panel where the cells need it and moves the
-    // selection mark. With no items the selection silently becomes -1.
+    // selection mark, which leaves the panel while the selection names no item.
+    // With no items the selection silently becomes -1.
     void ArrangeThumbs();
+
+    // Scrolls the nearest enclosing QScrollArea that shows the grid so that the
+    // selected cell with its caption is in view, or the grid's top left corner
+    // when no item is selected. The grid does so itself when a click or a key
+    // changes the selection; the host calls it after it assigns the selection
+    // or refills the grid. Does nothing outside a scroll area.
+    void ScrollToSelected();
 
 signals:
     void IndexChanged(int oldIndex, int newIndex);
@@ -171,13 +195,19 @@ private slots:
 private:
     void ItemNotify(TThumbItem& item, TThumbItemAction action);
     void HandleKey(int key);
+    QRect SelectedCellArea() const;
+    QScrollArea* EnclosingScrollArea() const;
     void ClampSelection();
+    void CountCells();
     void GrowToFit(int count);
     void ArrangeWrapped(int count);
     void ArrangeSingleRow(int count);
     void PlacePicture(TThumbItem& item, int left, int top);
     void PlaceCaption(TThumbItem& item, int index, int left, int top);
-    void MarkSelection(int index, int left, int top, int count);
+    void ShowCaption(TThumbItem& item);
+    void MarkSelection(int index, int left, int top);
+    void HideSelectionMark();
+    bool SelectionNamesAnItem() const;
     void UpdatePictureSize();
 
     int FHorizontalGap = 5;

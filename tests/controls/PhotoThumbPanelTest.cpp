@@ -6,12 +6,15 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPointer>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTemporaryDir>
 #include <QTest>
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <utility>
 #include <vector>
 
@@ -33,6 +36,15 @@ struct TGridDesign {
 // The two grids of the main window's album page.
 const TGridDesign AlbumGrid{441, 98, 7, 20, 70, 73};
 const TGridDesign PhotoGrid{426, 208, 15, 20, 70, 70};
+
+int PixelsOtherThan(const QImage& image, const QColor& colour)
+{
+    int count = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            count += image.pixel(x, y) != colour.rgb() ? 1 : 0;
+    return count;
+}
 
 class PhotoThumbPanelTest : public ::testing::Test {
 protected:
@@ -177,20 +189,19 @@ TEST_F(PhotoThumbPanelTest, PhotoGridHeightFollowsTheRowsNeeded)
     }
 }
 
-TEST_F(PhotoThumbPanelTest, ItemsBeyondTheRowsOfTheOldHeightArePlacedByTheNextArrangement)
+// The album page fills the photo grid and arranges it once, by selecting the
+// first photo; every photo of a large album must then be in place.
+TEST_F(PhotoThumbPanelTest, OneArrangementPlacesItemsBeyondTheRowsOfTheOldHeight)
 {
     Design(PhotoGrid);
     AddItems(21);
-    grid.ArrangeThumbs();
+    grid.SetSelectedIndex(0);
     EXPECT_EQ(grid.height(), 470);
-    for (int index = 0; index < 20; ++index)
-        EXPECT_TRUE(Placed(index)) << index;
-    EXPECT_FALSE(Placed(20));
-
-    grid.ArrangeThumbs();
     EXPECT_EQ(grid.RowCount(), 7);
-    EXPECT_TRUE(Placed(20));
+    for (int index = 0; index < 21; ++index)
+        EXPECT_TRUE(Placed(index)) << index;
     EXPECT_EQ(PictureRect(20), QRect(15, 370, 70, 70));
+    EXPECT_EQ(CaptionPos(20), QPoint(20, 442));
 }
 
 TEST_F(PhotoThumbPanelTest, DeletingItemsNeverShrinksThePanel)
@@ -221,6 +232,63 @@ TEST_F(PhotoThumbPanelTest, CaptionsNameThePositionOnceAndKeepIt)
     grid.ArrangeThumbs();
     EXPECT_EQ(Caption(0), "Photo 3");
     EXPECT_EQ(grid.ThumbItems().Items(0).Comment(), "Photo 3");
+}
+
+TEST_F(PhotoThumbPanelTest, LongCaptionIsCutAtItsPictureAndShownWholeAsTooltip)
+{
+    Design(AlbumGrid);
+    const QString title = "Mountain hiking in the Picos de Europa";
+    TThumbItem& item = grid.ThumbItems().Add();
+    item.SetComment(title);
+    grid.ArrangeThumbs();
+
+    const QRect picture = PictureRect(0);
+    const QImage look = grid.grab().toImage();
+    const QRect band(0, picture.bottom() + 1, look.width(), AlbumGrid.verticalGap);
+    const QRect beside(picture.right() + 1, band.top(), look.width() - picture.right() - 1, band.height());
+    EXPECT_EQ(PixelsOtherThan(look.copy(beside), Qt::black), 0) << "caption painted beyond its picture";
+    EXPECT_GT(PixelsOtherThan(look.copy(band), Qt::black), 0) << "no caption painted";
+
+    EXPECT_TRUE(Caption(0).endsWith(QChar(0x2026))) << Caption(0).toStdString();
+    EXPECT_TRUE(title.startsWith(Caption(0).chopped(1)));
+    EXPECT_EQ(item.Comment(), title);
+    EXPECT_EQ(item.Image()->toolTip(), title);
+    EXPECT_EQ(item.CaptionLabel()->toolTip(), title);
+}
+
+TEST_F(PhotoThumbPanelTest, ShortCaptionsAreShownWholeWithoutTooltip)
+{
+    Design(PhotoGrid);
+    const std::vector<QString> captions{"Beach", "Photo 10", "Ålesund", "Bar & Co"};
+    AddItems(static_cast<int>(captions.size()));
+    for (size_t i = 0; i < captions.size(); ++i)
+        grid.ThumbItems().Items(static_cast<int>(i)).SetComment("Mountain hiking in the Picos de Europa");
+    grid.ArrangeThumbs();
+    for (size_t i = 0; i < captions.size(); ++i)
+        grid.ThumbItems().Items(static_cast<int>(i)).SetComment(captions[i]);
+    grid.ArrangeThumbs();
+
+    for (size_t i = 0; i < captions.size(); ++i) {
+        const TThumbItem& item = grid.ThumbItems().Items(static_cast<int>(i));
+        EXPECT_EQ(item.CaptionLabel()->text(), captions[i]);
+        EXPECT_EQ(item.CaptionLabel()->size(), item.CaptionLabel()->sizeHint()) << captions[i].toStdString();
+        EXPECT_TRUE(item.Image()->toolTip().isEmpty()) << captions[i].toStdString();
+        EXPECT_TRUE(item.CaptionLabel()->toolTip().isEmpty()) << captions[i].toStdString();
+    }
+}
+
+// An album title is shown as typed, as the built gallery shows it, never read as markup.
+TEST_F(PhotoThumbPanelTest, CaptionShowsMarkupAsTyped)
+{
+    Design({426, 208, 15, 20, 200, 70});
+    TThumbItem& item = grid.ThumbItems().Add();
+    item.SetComment("<b>Rome</b>");
+    grid.ArrangeThumbs();
+    EXPECT_EQ(Caption(0), "<b>Rome</b>");
+    QLabel typed("<b>Rome</b>");
+    typed.setTextFormat(Qt::PlainText);
+    typed.setFont(item.CaptionLabel()->font());
+    EXPECT_EQ(item.CaptionLabel()->sizeHint(), typed.sizeHint());
 }
 
 TEST_F(PhotoThumbPanelTest, EveryAssignmentOfTheSelectionNotifies)
@@ -381,6 +449,53 @@ TEST_F(PhotoThumbPanelTest, SelectionShapeSitsBehindTheSelectedCell)
     EXPECT_EQ(shape->x(), -500);
 }
 
+// The album page empties the photo grid when another album is selected and
+// after the only album is deleted; the old selection mark must go with the items.
+TEST_F(PhotoThumbPanelTest, NoSelectionMarkIsPaintedWithoutASelectedItem)
+{
+    struct Case {
+        const char* name;
+        std::function<void(TPhotoThumbPanel&)> change;
+        int selectedAfter;
+    };
+    const std::vector<Case> cases{
+        {"items cleared and arranged", [](TPhotoThumbPanel& panel) {
+             panel.ThumbItems().Clear();
+             panel.ArrangeThumbs();
+         }, -1},
+        {"every item deleted and arranged", [](TPhotoThumbPanel& panel) {
+             while (panel.ThumbItems().Count() > 0)
+                 panel.ThumbItems().Delete(panel.SelectedIndex());
+             panel.ArrangeThumbs();
+         }, -1},
+        {"selection beyond the items", [](TPhotoThumbPanel& panel) { panel.SetSelectedIndex(7); }, 7},
+    };
+    const TColor back = RGB(0x60, 0x80, 0x9F);
+    for (const Case& c : cases) {
+        TPhotoThumbPanel panel;
+        panel.resize(PhotoGrid.width, PhotoGrid.height);
+        panel.SetHorizontalGap(PhotoGrid.horizontalGap);
+        panel.SetCellWidth(PhotoGrid.cellWidth);
+        panel.SetCellHeight(PhotoGrid.cellHeight);
+        panel.SetBackColor(back);
+        panel.SetWrap(true);
+        for (int i = 0; i < 3; ++i)
+            panel.ThumbItems().Add();
+        panel.SetSelectedIndex(2);
+        const QRect mark = panel.SelectionShape()->geometry();
+        ASSERT_NE(panel.grab().toImage().pixel(mark.topLeft() + QPoint(1, 1)), ToQColor(back).rgb());
+
+        c.change(panel);
+        EXPECT_EQ(panel.SelectedIndex(), c.selectedAfter) << c.name;
+        const QImage look = panel.grab().toImage();
+        EXPECT_EQ(look.pixel(mark.topLeft() + QPoint(1, 1)), ToQColor(back).rgb()) << c.name;
+        EXPECT_EQ(look.pixel(mark.bottomRight() - QPoint(1, 1)), ToQColor(back).rgb()) << c.name;
+        if (panel.ThumbItems().Count() == 0) {
+            EXPECT_EQ(PixelsOtherThan(look, ToQColor(back)), 0) << c.name << ": an empty grid shows only its colour";
+        }
+    }
+}
+
 TEST_F(PhotoThumbPanelTest, ClickingACellSelectsIt)
 {
     Design(PhotoGrid);
@@ -410,6 +525,117 @@ TEST_F(PhotoThumbPanelTest, ClickOnACellNumberedBeforeADeletionIsIgnored)
     EXPECT_THAT(notifications, IsEmpty());
 }
 
+// The album page's photo grid in its scroll box, the box shown so that it
+// follows the grid's size.
+class ScrolledPhotoGridTest : public ::testing::Test {
+protected:
+    ScrolledPhotoGridTest()
+    {
+        box.resize(448, 234);
+        grid->resize(PhotoGrid.width, PhotoGrid.height);
+        grid->SetHorizontalGap(PhotoGrid.horizontalGap);
+        grid->SetVerticalGap(PhotoGrid.verticalGap);
+        grid->SetCellWidth(PhotoGrid.cellWidth);
+        grid->SetCellHeight(PhotoGrid.cellHeight);
+        grid->SetWrap(true);
+        box.setWidget(grid);
+        box.show();
+    }
+
+    void Fill(int count)
+    {
+        grid->ThumbItems().Clear();
+        grid->ArrangeThumbs();
+        for (int i = 0; i < count; ++i)
+            grid->ThumbItems().Add();
+        grid->ArrangeThumbs();
+    }
+
+    void ScrollToBottom() { box.verticalScrollBar()->setValue(box.verticalScrollBar()->maximum()); }
+
+    // The picture and caption of a cell lie wholly in the box's view.
+    bool InView(int index) const
+    {
+        const TThumbItem& item = grid->ThumbItems().Items(index);
+        const QRect picture(item.Image()->mapTo(box.viewport(), QPoint(0, 0)), item.Image()->size());
+        const QRect caption(item.CaptionLabel()->mapTo(box.viewport(), QPoint(0, 0)), item.CaptionLabel()->size());
+        return box.viewport()->rect().contains(picture) && box.viewport()->rect().contains(caption);
+    }
+
+    QScrollArea box;
+    TPhotoThumbPanel* grid = new TPhotoThumbPanel;
+};
+
+TEST_F(ScrolledPhotoGridTest, SmallAlbumAfterALargeOneShowsItsSelectedPhoto)
+{
+    Fill(60);
+    ScrollToBottom();
+    ASSERT_GT(box.verticalScrollBar()->value(), 500);
+
+    Fill(3);
+    grid->SetSelectedIndex(0);
+    grid->ScrollToSelected();
+    EXPECT_TRUE(InView(0));
+    EXPECT_EQ(grid->height(), 1100) << "the grid keeps its grown height";
+}
+
+TEST_F(ScrolledPhotoGridTest, SelectedCellIsBroughtIntoViewFromEitherSide)
+{
+    Fill(60);
+    for (int selected : {59, 0, 32, 7}) {
+        grid->SetSelectedIndex(selected);
+        grid->ScrollToSelected();
+        EXPECT_TRUE(InView(selected)) << selected;
+    }
+}
+
+TEST_F(ScrolledPhotoGridTest, WithoutASelectionTheTopIsShown)
+{
+    Fill(60);
+    ScrollToBottom();
+    Fill(0);
+    grid->ScrollToSelected();
+    EXPECT_EQ(box.verticalScrollBar()->value(), 0);
+}
+
+TEST_F(ScrolledPhotoGridTest, KeysAndClicksKeepTheSelectionInView)
+{
+    Fill(60);
+    grid->SetSelectedIndex(9);
+    grid->ScrollToSelected();
+    QTest::keyClick(grid, Qt::Key_Right);
+    EXPECT_EQ(grid->SelectedIndex(), 10);
+    EXPECT_TRUE(InView(10));
+
+    ScrollToBottom();
+    QTest::keyClick(grid, Qt::Key_Left);
+    EXPECT_EQ(grid->SelectedIndex(), 9);
+    EXPECT_TRUE(InView(9));
+
+    box.verticalScrollBar()->setValue(60);
+    ASSERT_FALSE(InView(0));
+    QTest::mouseClick(grid->ThumbItems().Items(0).Image(), Qt::LeftButton);
+    EXPECT_EQ(grid->SelectedIndex(), 0);
+    EXPECT_TRUE(InView(0));
+
+    ScrollToBottom();
+    QTest::keyClick(grid, Qt::Key_Delete);
+    EXPECT_EQ(grid->SelectedIndex(), 0);
+    EXPECT_TRUE(InView(0));
+}
+
+TEST_F(PhotoThumbPanelTest, ScrollingOutsideAScrollAreaDoesNothing)
+{
+    Design(PhotoGrid);
+    QWidget parent;
+    grid.setParent(&parent);
+    AddItems(3);
+    Select(2);
+    grid.ScrollToSelected();
+    EXPECT_EQ(grid.pos(), QPoint(0, 0));
+    grid.setParent(nullptr);
+}
+
 TEST_F(PhotoThumbPanelTest, SingleRowGrowsInWidthAndFramesTheSelection)
 {
     Design({200, 110, 5, 20, 40, 30}, false);
@@ -419,7 +645,7 @@ TEST_F(PhotoThumbPanelTest, SingleRowGrowsInWidthAndFramesTheSelection)
     EXPECT_EQ(grid.height(), 110);
     EXPECT_EQ(PictureRect(0), QRect(5, 20, 40, 30));
     EXPECT_EQ(PictureRect(3), QRect(140, 20, 40, 30));
-    EXPECT_FALSE(Placed(4));
+    EXPECT_EQ(PictureRect(5), QRect(230, 20, 40, 30));
     EXPECT_EQ(grid.ThumbItems().Items(0).CaptionLabel()->parentWidget(), nullptr);
 
     grid.SetSelectedIndex(1);
@@ -503,6 +729,58 @@ TEST_F(PhotoThumbPanelTest, FailedLoadKeepsThePreviousPicture)
         EXPECT_EQ(std::string(error.what()).rfind("Cannot open file \"" + missing + "\". ", 0), 0U) << error.what();
     }
     EXPECT_EQ(item.FileName(), missing);
+    EXPECT_EQ(item.Image()->picture().toImage(), photo);
+}
+
+TEST_F(PhotoThumbPanelTest, PlaceholderIsAGreyCellWithAMark)
+{
+    const QImage placeholder = MissingPicturePlaceholder(QSize(70, 73));
+    ASSERT_EQ(placeholder.size(), QSize(70, 73));
+    const QColor corner = placeholder.pixelColor(0, 0);
+    EXPECT_TRUE(corner.red() == corner.green() && corner.green() == corner.blue()) << "a neutral grey";
+    for (const QPoint& edge : {QPoint(69, 0), QPoint(0, 72), QPoint(69, 72), QPoint(35, 2), QPoint(2, 36)})
+        EXPECT_EQ(placeholder.pixelColor(edge), corner);
+    EXPECT_GT(PixelsOtherThan(placeholder.copy(QRect(17, 18, 36, 37)), corner), 100) << "no mark in the middle";
+}
+
+// The album page fills the photo grid from the project; a photo whose file has
+// gone still gets its cell, which the user can select and delete.
+TEST_F(PhotoThumbPanelTest, ItemWithAMissingPictureShowsThePlaceholderAndActsAsAnyOther)
+{
+    Design(PhotoGrid);
+    AddItems(3);
+    TThumbItem& missing = grid.ThumbItems().Items(1);
+    missing.SetMissingPicture("holiday/gone.jpg");
+    missing.RecordId = 42;
+    EXPECT_EQ(missing.FileName(), "holiday/gone.jpg");
+    EXPECT_TRUE(missing.PictureMissing());
+    EXPECT_FALSE(grid.ThumbItems().Items(0).PictureMissing());
+    grid.ArrangeThumbs();
+
+    const QImage look = grid.grab().toImage();
+    EXPECT_EQ(look.copy(PictureRect(1)), MissingPicturePlaceholder(QSize(70, 70)).convertToFormat(look.format()));
+
+    QTest::mouseClick(missing.Image(), Qt::LeftButton);
+    EXPECT_EQ(grid.SelectedIndex(), 1);
+    Select(0);
+    QTest::keyClick(&grid, Qt::Key_Right);
+    EXPECT_EQ(grid.SelectedIndex(), 1);
+    QTest::keyClick(&grid, Qt::Key_Delete);
+    EXPECT_EQ(grid.ThumbItems().Count(), 2);
+    for (int index = 0; index < 2; ++index)
+        EXPECT_NE(grid.ThumbItems().Items(index).RecordId, 42) << index;
+}
+
+TEST_F(PhotoThumbPanelTest, PictureShownLaterReplacesThePlaceholder)
+{
+    Design(PhotoGrid);
+    TThumbItem& item = grid.ThumbItems().Add();
+    item.SetMissingPicture("holiday/gone.jpg");
+    QImage photo(70, 70, QImage::Format_RGB32);
+    photo.fill(Qt::red);
+    item.SetFileName("holiday/back.jpg", photo);
+    EXPECT_FALSE(item.PictureMissing());
+    EXPECT_EQ(item.FileName(), "holiday/back.jpg");
     EXPECT_EQ(item.Image()->picture().toImage(), photo);
 }
 
