@@ -236,3 +236,8 @@ QKeySequence CaptionAccelerator(const QString& caption)
 {
     return QKeySequence::mnemonic(caption);
 }
+
+bool IsButtonPressKey(int key)
+{
+    return key == Qt::Key_Space || key == Qt::Key_Return || key == Qt::Key_Enter;
+}

@@ -95,3 +95,6 @@ QWidget* ControlUnderCursor();
 
 // The accelerator of a caption: Alt and the letter after a single "&"; empty when none.
 QKeySequence CaptionAccelerator(const QString& caption);
+
+// Whether `key` presses a focused button: Space, Return or the keypad's Enter.
+bool IsButtonPressKey(int key);

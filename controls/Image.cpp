@@ -1,7 +1,17 @@
 #include "Image.h"
 
+#include "FlatUtilitys.h"
+
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
+
+namespace {
+
+// Light enough to show on the dark skin and on its blue buttons.
+const QColor FocusMarkColour(0xE8, 0xEE, 0xF4);
+
+} // namespace
 
 TImage::TImage(QWidget* parent) : QWidget(parent)
 {
@@ -43,6 +53,17 @@ void TImage::AdjustSize()
         resize(fPicture.size());
 }
 
+void TImage::setTabStop(bool tabStop)
+{
+    setFocusPolicy(tabStop ? Qt::StrongFocus : Qt::NoFocus);
+    update();
+}
+
+bool TImage::IsTabStop() const
+{
+    return focusPolicy() != Qt::NoFocus;
+}
+
 void TImage::Click()
 {
     emit clicked();
@@ -57,6 +78,16 @@ void TImage::paintEvent(QPaintEvent*)
         painter.drawPixmap(rect(), fPicture);
     else
         painter.drawPixmap(0, 0, fPicture);
+    if (fFocusMarked && hasFocus() && IsTabStop())
+        PaintFocusMark(painter);
+}
+
+void TImage::PaintFocusMark(QPainter& painter) const
+{
+    // A one-pixel dotted ring, one pixel inside the edge.
+    painter.setPen(QPen(FocusMarkColour, 1, Qt::DotLine));
+    painter.setBrush(Qt::NoBrush);
+    painter.drawRect(rect().adjusted(1, 1, -2, -2));
 }
 
 void TImage::mousePressEvent(QMouseEvent* event)
@@ -116,4 +147,32 @@ void TImage::SetMouseInside(bool inside)
         MouseEnter();
     else
         MouseLeave();
+}
+
+void TImage::keyPressEvent(QKeyEvent* event)
+{
+    if (!IsTabStop() || !IsButtonPressKey(event->key())) {
+        QWidget::keyPressEvent(event);
+        return;
+    }
+    // A held key repeats its press: the button is pressed once.
+    if (!event->isAutoRepeat())
+        Click();
+}
+
+void TImage::focusInEvent(QFocusEvent* event)
+{
+    // The focus coming back with the window or after a popup keeps the mark as it was.
+    switch (event->reason()) {
+    case Qt::MouseFocusReason:
+        fFocusMarked = false;
+        break;
+    case Qt::ActiveWindowFocusReason:
+    case Qt::PopupFocusReason:
+        break;
+    default:
+        fFocusMarked = true;
+        break;
+    }
+    QWidget::focusInEvent(event);
 }

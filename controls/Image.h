@@ -5,7 +5,9 @@
 #include <QWidget>
 
 // The image control: shows a picture at its top-left corner or stretched to
-// its size, can take the size of its picture, and reports clicks.
+// its size, can take the size of its picture, and reports clicks. The picture
+// buttons built on it can be made tab stops (setTabStop), and are then
+// pressed with the keyboard as well.
 class TImage : public QWidget {
     Q_OBJECT
 public:
@@ -40,8 +42,14 @@ signals:
     void doubleClicked();
 
 protected:
-    // Runs on a left-button release inside the control after a press on it;
-    // raises clicked().
+    // Whether the Tab key stops at the control (off at first; a mouse press
+    // then gives it the focus too). While it has the focus, Return, Enter and
+    // Space click it, once per press of the key, and a dotted mark shows over
+    // the picture unless the focus came from a mouse press.
+    void setTabStop(bool tabStop);
+
+    // Runs on a left-button release inside the control after a press on it,
+    // and on a key that presses it; raises clicked().
     virtual void Click();
     // The pointer came over the control (also when it comes back while the
     // left button is held after a press on it).
@@ -56,15 +64,21 @@ protected:
     void mouseDoubleClickEvent(QMouseEvent* event) override;
     void enterEvent(QEnterEvent* event) override;
     void leaveEvent(QEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
 
 private:
     void AdjustSize();
     void SetMouseInside(bool inside);
+    bool IsTabStop() const;
+    void PaintFocusMark(QPainter& painter) const;
 
     QPixmap fPicture;
     bool fAutoSize = false;
     bool fStretch = false;
     bool fPressed = false;
     bool fMouseInside = false;
+    // Whether the focus, when it last came, came other than by a mouse press.
+    bool fFocusMarked = false;
     int fTag = 0;
 };

@@ -21,6 +21,8 @@ public:
     // When on, the down picture stays after the release until the pointer leaves.
     void setRevertOnLeave(bool revert) { fRevertOnLeave = revert; }
     bool revertOnLeave() const { return fRevertOnLeave; }
+    // Makes the button a tab stop that Return, Enter and Space press (off at first).
+    using TImage::setTabStop;
 
 protected:
     void MouseEnter() override;

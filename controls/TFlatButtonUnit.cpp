@@ -294,10 +294,14 @@ void TFlatButton::mouseDoubleClickEvent(QMouseEvent* event)
 
 void TFlatButton::keyPressEvent(QKeyEvent* event)
 {
-    if (event->key() != Qt::Key_Space) {
+    if (!IsButtonPressKey(event->key())) {
         QWidget::keyPressEvent(event);
         return;
     }
+    // The repeats of a held key, and other keys meanwhile, change nothing.
+    if (fHeldKey != 0)
+        return;
+    fHeldKey = event->key();
     if (fGroupIndex != 0)
         setDown(true);
     else
@@ -307,18 +311,26 @@ void TFlatButton::keyPressEvent(QKeyEvent* event)
 
 void TFlatButton::keyReleaseEvent(QKeyEvent* event)
 {
-    if (event->key() != Qt::Key_Space || event->isAutoRepeat()) {
+    // Only the release of the key that pressed the button clicks it: a key
+    // pressed elsewhere, say to close a dialog, is released here for nothing.
+    if (fHeldKey == 0 || event->key() != fHeldKey || event->isAutoRepeat()) {
         QWidget::keyReleaseEvent(event);
         return;
     }
-    if (fGroupIndex != 0)
-        setDown(false);
-    else
-        fState = bsUp;
+    ReleaseKey();
     QPointer<TFlatButton> self(this);
     Click();
     if (self != nullptr)
         update();
+}
+
+void TFlatButton::ReleaseKey()
+{
+    fHeldKey = 0;
+    if (fGroupIndex != 0)
+        setDown(false);
+    else
+        fState = bsUp;
 }
 
 void TFlatButton::focusInEvent(QFocusEvent* event)
@@ -333,6 +345,11 @@ void TFlatButton::focusInEvent(QFocusEvent* event)
 void TFlatButton::focusOutEvent(QFocusEvent* event)
 {
     QWidget::focusOutEvent(event);
+    // A key held while the focus leaves lets go of the button without a click.
+    if (fHeldKey != 0) {
+        ReleaseKey();
+        update();
+    }
     MouseLeaveHot();
 }
 

@@ -11,6 +11,8 @@ enum TFlatButtonState { bsUp, bsDisabled, bsDown, bsExclusive };
 // exclusive buttons among its parent's children. One poll timer shared by all
 // flat buttons notices when the pointer has left the hot one. Color is the
 // face at rest and when disabled; the Tab key does not stop at it at first.
+// While it has the focus, Space, Return and Enter press it and their release
+// clicks it.
 class TFlatButton : public TFlatFaceControl {
     Q_OBJECT
 public:
@@ -95,6 +97,8 @@ protected:
 
 private:
     void UpdateTracking();
+    // Lets go of the button that a key pressed, as the key's release does before the click.
+    void ReleaseKey();
     void AnnounceGroup();
     void GroupMemberPressed(const TFlatButton* sender);
     void CorrectState();
@@ -119,4 +123,6 @@ private:
 
     TFlatButtonState fState = bsUp;
     bool fDragging = false;
+    // The key holding the button pressed; 0 when none.
+    int fHeldKey = 0;
 };

@@ -19,6 +19,8 @@ TFlatMemo::TFlatMemo(QWidget* parent) : TFlatField(parent, IsFlatMemo)
     // bars inside it; the flat frame is painted over the box.
     setFrameStyle(QFrame::Box | QFrame::Plain);
     setLineWidth(FlatFrameWidth);
+    // Tab and Shift+Tab move on to the next control rather than type a tab.
+    setTabChangesFocus(true);
     resize(185, 89);
 }
 

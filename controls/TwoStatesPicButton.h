@@ -18,6 +18,8 @@ public:
     // Stores the state and shows its picture, also when the state is unchanged.
     void setDownState(bool down);
     bool downState() const { return fDownState; }
+    // Makes the button a tab stop that Return, Enter and Space press (off at first).
+    using TImage::setTabStop;
 
 protected:
     void Click() override;

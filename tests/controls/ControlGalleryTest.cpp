@@ -178,6 +178,26 @@ QPoint FirstOf(const QImage& image, QColor colour)
     return first;
 }
 
+// How many pixels of row `y` are light.
+int LightPixelsInRow(const QImage& image, int y)
+{
+    int count = 0;
+    for (int x = 0; x < image.width(); ++x)
+        count += image.pixelColor(x, y).lightness() > 200;
+    return count;
+}
+
+// A picture button's focus mark: light dots along the row one pixel inside
+// the top edge, while the edge itself and the middle stay as without the focus.
+void ExpectFocusMark(const QImage& focused, const QImage& unfocused)
+{
+    EXPECT_EQ(LightPixelsInRow(unfocused, 1), 0);
+    EXPECT_GT(LightPixelsInRow(focused, 1), focused.width() / 4);
+    EXPECT_EQ(focused.pixelColor(0, 0), unfocused.pixelColor(0, 0));
+    const QPoint middle(focused.width() / 2, focused.height() / 2);
+    EXPECT_EQ(focused.pixelColor(middle), unfocused.pixelColor(middle));
+}
+
 TEST_F(ControlGalleryTest, PictureButtons)
 {
     TTwoStatesPicButton tab(&window);
@@ -188,8 +208,12 @@ TEST_F(ControlGalleryTest, PictureButtons)
     const QImage up = Save(tab, "two-states-up");
     tab.setDownState(true);
     const QImage down = Save(tab, "two-states-down");
+    tab.setTabStop(true);
+    tab.setFocus(Qt::TabFocusReason);
+    const QImage downFocused = Save(tab, "two-states-down-focused");
     EXPECT_EQ(up.pixelColor(2, 2), RestColour);
     EXPECT_EQ(down.pixelColor(2, 2), DownColour);
+    ExpectFocusMark(downFocused, down);
 
     TMouseEffectImage effect(&window);
     effect.move(20, 80);
@@ -199,9 +223,14 @@ TEST_F(ControlGalleryTest, PictureButtons)
     effect.show();
     const QImage rest = Save(effect, "mouse-effect-rest");
     const auto [over, pressed] = SaveHotAndPressed(effect, QPoint(10, 10), "mouse-effect-over", "mouse-effect-pressed");
+    MovePointerAway();
+    effect.setTabStop(true);
+    effect.setFocus(Qt::TabFocusReason);
+    const QImage restFocused = Save(effect, "mouse-effect-focused");
     EXPECT_EQ(rest.pixelColor(2, 2), RestColour);
     EXPECT_EQ(over.pixelColor(2, 2), OverColour);
     EXPECT_EQ(pressed.pixelColor(2, 2), DownColour);
+    ExpectFocusMark(restFocused, rest);
 }
 
 TEST_F(ControlGalleryTest, GlassInEveryStyle)

@@ -1,5 +1,6 @@
 #include "ControlTestSupport.h"
 #include "HotTracker.h"
+#include "KeyEvents.h"
 #include "TFlatButtonUnit.h"
 #include "TwoControlWindow.h"
 
@@ -154,18 +155,59 @@ TEST_F(FlatButtonTest, GroupLatchesOneMember)
     EXPECT_FALSE(second->isDown());
 }
 
-TEST_F(FlatButtonTest, SpaceKeyClicksOnceOnRelease)
+TEST_F(FlatButtonTest, SpaceReturnAndEnterPressItAndTheirReleaseClicksOnce)
+{
+    first->setTabStop(true);
+    QTest::keyClick(other, Qt::Key_Tab);
+    ASSERT_TRUE(first->hasFocus());
+    for (const Qt::Key key : {Qt::Key_Space, Qt::Key_Return, Qt::Key_Enter}) {
+        QSignalSpy clicks(first, &TFlatButton::clicked);
+        SendKey(first, QEvent::KeyPress, key);
+        EXPECT_EQ(first->state(), bsDown) << "key " << key;
+        SendKey(first, QEvent::KeyRelease, key, true);
+        SendKey(first, QEvent::KeyPress, key, true);
+        EXPECT_EQ(clicks.count(), 0) << "key " << key;
+        SendKey(first, QEvent::KeyRelease, key);
+        EXPECT_EQ(clicks.count(), 1) << "key " << key;
+        EXPECT_EQ(first->state(), bsUp) << "key " << key;
+    }
+    QSignalSpy clicks(first, &TFlatButton::clicked);
+    EXPECT_FALSE(SendKey(first, QEvent::KeyPress, Qt::Key_A)); // goes on to the parent
+    SendKey(first, QEvent::KeyRelease, Qt::Key_A);
+    EXPECT_EQ(first->state(), bsUp);
+    EXPECT_EQ(clicks.count(), 0);
+}
+
+TEST_F(FlatButtonTest, OnlyTheReleaseOfTheKeyThatPressedItClicks)
 {
     first->setFocus();
     QSignalSpy clicks(first, &TFlatButton::clicked);
-    QTest::keyPress(first, Qt::Key_Space);
-    EXPECT_EQ(first->state(), bsDown);
+    // Released here after a press elsewhere, say in a dialog it closed.
+    for (const Qt::Key key : {Qt::Key_Space, Qt::Key_Return})
+        SendKey(first, QEvent::KeyRelease, key);
     EXPECT_EQ(clicks.count(), 0);
-    QTest::keyRelease(first, Qt::Key_Space);
-    EXPECT_EQ(clicks.count(), 1);
     EXPECT_EQ(first->state(), bsUp);
-    QTest::keyClick(first, Qt::Key_Return);
+
+    SendKey(first, QEvent::KeyPress, Qt::Key_Space);
+    TapKey(first, Qt::Key_Return);
+    EXPECT_EQ(clicks.count(), 0);
+    EXPECT_EQ(first->state(), bsDown);
+    SendKey(first, QEvent::KeyRelease, Qt::Key_Space);
     EXPECT_EQ(clicks.count(), 1);
+}
+
+TEST_F(FlatButtonTest, FocusLeavingWhileAKeyIsHeldLetsGoWithoutAClick)
+{
+    QSignalSpy clicks(first, &TFlatButton::clicked);
+    for (const Qt::Key key : {Qt::Key_Space, Qt::Key_Return}) {
+        first->setFocus();
+        SendKey(first, QEvent::KeyPress, key);
+        other->setFocus();
+        EXPECT_EQ(first->state(), bsUp) << "key " << key;
+        EXPECT_EQ(PixelColor(Snapshot(*first), 30, 15), Face) << "key " << key;
+        SendKey(first, QEvent::KeyRelease, key);
+        EXPECT_EQ(clicks.count(), 0) << "key " << key;
+    }
 }
 
 TEST_F(FlatButtonTest, AcceleratorClicksAndLatchesAGroupMember)

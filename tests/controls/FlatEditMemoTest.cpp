@@ -217,4 +217,17 @@ TEST_F(FlatFieldTest, MemoScrollBarCornerIsFilledBetweenTheBarsOnly)
     EXPECT_LE(horizontal.bottom(), image.height() - 4);
 }
 
+TEST_F(FlatFieldTest, TabInTheMemoMovesTheFocusAndTypesNothing)
+{
+    memo1->setPlainText("Coast");
+    memo1->moveCursor(QTextCursor::End);
+    memo1->setFocus();
+    QTest::keyClick(memo1, Qt::Key_Tab);
+    EXPECT_TRUE(memo2->hasFocus());
+    QTest::keyClick(memo2, Qt::Key_Backtab, Qt::ShiftModifier);
+    EXPECT_TRUE(memo1->hasFocus());
+    EXPECT_EQ(memo1->toPlainText(), QString("Coast"));
+    EXPECT_TRUE(memo2->toPlainText().isEmpty());
+}
+
 } // namespace
