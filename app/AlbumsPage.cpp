@@ -38,6 +38,19 @@ TThumbItem& AppendThumb(TPhotoThumbPanel& grid, const std::string& fileName)
     return item;
 }
 
+// A photo of the project whose picture cannot be read keeps its cell, with a
+// placeholder picture, so that it can still be seen, selected and deleted.
+TThumbItem& AppendThumbOrPlaceholder(TPhotoThumbPanel& grid, const std::string& fileName)
+{
+    try {
+        return AppendThumb(grid, fileName);
+    } catch (const EAppError&) {
+        TThumbItem& item = grid.ThumbItems().Add();
+        item.SetMissingPicture(fileName);
+        return item;
+    }
+}
+
 // The item at the grid's selection, or null when nothing (or nothing valid) is selected.
 TThumbItem* SelectedThumb(TPhotoThumbPanel& grid)
 {
@@ -282,14 +295,19 @@ void TAlbumsPage::FinishAddingPhotos(int added)
     ShowPhotoCount();
     if (added > 0)
         thumbImages->SetSelectedIndex(thumbImages->ThumbItems().Count() - 1);
+    thumbImages->ScrollToSelected();
 }
 
-// The status line counts the photos of the album on screen; the hint to add
-// photos shows in place of an empty grid.
-void TAlbumsPage::ShowPhotoCount()
+// The status line counts the photos of the album on screen, and the ones
+// whose picture cannot be read; the hint to add photos shows in place of an
+// empty grid.
+void TAlbumsPage::ShowPhotoCount(int unreadable)
 {
     const int count = thumbImages->ThumbItems().Count();
-    emit StatusMessage(ToQString(FormatMessage("%d photo(s) total.", count)));
+    std::string status = FormatMessage("%d photo(s) total.", count);
+    if (unreadable > 0)
+        status += FormatMessage(" %d cannot be read.", unreadable);
+    emit StatusMessage(ToQString(status));
     pnl2_hint_addImage->setVisible(count == 0);
     thumbImages->setVisible(count > 0);
 }
@@ -348,13 +366,16 @@ void TAlbumsPage::ShowSelectedAlbum()
     pnl2_album_title->setText(ToQString(album->Title));
     pnl2_album_desc->setPlainText(ToQString(album->Description));
 
+    int unreadable = 0;
     for (size_t i = 0; i < files.size(); ++i) {
-        TThumbItem& item = AppendThumb(*thumbImages, files[i]);
+        TThumbItem& item = AppendThumbOrPlaceholder(*thumbImages, files[i]);
         item.RecordId = StrToInt(ids[i]);
+        unreadable += item.PictureMissing();
     }
     if (thumbImages->ThumbItems().Count() > 0)
         thumbImages->SetSelectedIndex(0);
-    ShowPhotoCount();
+    ShowPhotoCount(unreadable);
+    thumbImages->ScrollToSelected();
     ShowPhotoInfo = false;
     UpdatePage();
 }
@@ -405,8 +426,8 @@ void TAlbumsPage::thumbImagesIndexChanged(int oldIndex, int newIndex)
         ShowPhoto(newIndex);
 }
 
-// The size and the preview are read before any of them is shown, so a file
-// that cannot be read leaves the size, the preview and the group as they were.
+// A file that cannot be read leaves the size, the preview and the group as
+// they were, unless its cell already shows it as unreadable.
 void TAlbumsPage::ShowPhoto(int index)
 {
     if (index >= thumbImages->ThumbItems().Count())
@@ -420,20 +441,50 @@ void TAlbumsPage::ShowPhoto(int index)
         if (const TAlbumInfo* album = albums_.FindAlbumById(albumThumb->RecordId))
             pnl2_photo_album->setText(ToQString(album->Title));
 
-    const std::string& fileName = item.FileName();
+    try {
+        ShowPhotoFile(item.FileName());
+    } catch (const EAppError& error) {
+        if (!item.PictureMissing())
+            throw;
+        ShowUnreadablePhoto(error.what());
+        return;
+    }
+    ShowPhotoInfo = true;
+    UpdatePage();
+}
+
+// The size and the preview are read before any of them is shown, so a file
+// that cannot be read leaves them as they were.
+void TAlbumsPage::ShowPhotoFile(const std::string& fileName)
+{
     const uintmax_t fileSize = NamingFile(fileName, [&] { return FileSizeOf(fileName); });
-    const qreal ratio = pnl2_img_preview->devicePixelRatioF();
-    const QSize previewSize(static_cast<int>(std::ceil(pnl2_img_preview->width() * ratio)),
-                            static_cast<int>(std::ceil(pnl2_img_preview->height() * ratio)));
-    const QImage preview = NamingFile(fileName, [&] { return LoadPicture(fileName, previewSize); });
+    const QImage preview = NamingFile(fileName, [&] { return LoadPicture(fileName, PreviewSize()); });
     const QSize pictureSize = PictureSize(fileName);
     pnl2_photo_filesize->setText(QString::number(fileSize / 1024) + QStringLiteral(" KB"));
     pnl2_img_preview->setPicture(preview);
     pnl2_photo_imagesize->setText(pictureSize.isValid()
                                       ? QStringLiteral("%1 x %2").arg(pictureSize.width()).arg(pictureSize.height())
                                       : QString());
+}
+
+// The pixels of the preview box on this screen.
+QSize TAlbumsPage::PreviewSize() const
+{
+    const qreal ratio = pnl2_img_preview->devicePixelRatioF();
+    return {static_cast<int>(std::ceil(pnl2_img_preview->width() * ratio)),
+            static_cast<int>(std::ceil(pnl2_img_preview->height() * ratio))};
+}
+
+// A photo whose picture cannot be read shows the placeholder, and the status
+// line says why, naming the file; the photo can still be retitled or deleted.
+void TAlbumsPage::ShowUnreadablePhoto(const std::string& reason)
+{
+    pnl2_photo_filesize->clear();
+    pnl2_photo_imagesize->clear();
+    pnl2_img_preview->setPicture(MissingPicturePlaceholder(PreviewSize()));
     ShowPhotoInfo = true;
     UpdatePage();
+    emit StatusMessage(ToQString(reason));
 }
 
 void TAlbumsPage::StoreAlbumInfo(int position)
@@ -495,6 +546,7 @@ void TAlbumsPage::ShowLoadedProject()
         }
     });
     thumbAlbum->SetSelectedIndex(0);
+    thumbAlbum->ScrollToSelected();
 }
 
 // A double-click on a thumbnail reaches the box too once the grid has handled

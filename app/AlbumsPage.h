@@ -11,6 +11,7 @@ class QCalendarWidget;
 class QDate;
 class QLabel;
 class QProgressBar;
+class QSize;
 class QScrollArea;
 class TAlbumManager;
 class TDesktopServices;
@@ -64,7 +65,9 @@ public:
     void thumbAlbumIndexChanged(int oldIndex, int newIndex);
     // The photo grid's selection moved: stores the album's fields and the old
     // photo's title, then shows the new photo's fields and preview. Throws
-    // FileSizeOf's or the picture loader's error with the group unchanged.
+    // FileSizeOf's or the picture loader's error, naming the file, with the
+    // group unchanged; a photo whose cell shows it unreadable shows the
+    // placeholder instead, the error in the status line.
     void thumbImagesIndexChanged(int oldIndex, int newIndex);
     // Writes the album fields into the album of the album thumbnail at position
     // (the selected one when negative); nothing without such an album.
@@ -135,7 +138,10 @@ private:
     void ShowNoPhoto();
     void SetAlbumPictures();
     void FinishAddingPhotos(int added);
-    void ShowPhotoCount();
+    void ShowPhotoCount(int unreadable = 0);
+    void ShowPhotoFile(const std::string& fileName);
+    void ShowUnreadablePhoto(const std::string& reason);
+    QSize PreviewSize() const;
 
     TAlbumManager& albums_;
     QProgressBar* progress_;

@@ -13,6 +13,7 @@
 
 #include <QDir>
 #include <QLocale>
+#include <QScrollBar>
 #include <QTemporaryDir>
 
 #include <gmock/gmock.h>
@@ -22,6 +23,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 
 namespace {
@@ -472,6 +474,61 @@ TEST_F(AlbumsPage, AMissingPhotoReportsFileNotFoundNamingItAndLeavesTheGroupAsIt
     EXPECT_EQ(form.AlbumsPage->pnl2_photo_album->text(), "Untitled");
     EXPECT_EQ(form.AlbumsPage->pnl2_photo_filesize->text(), sizeShown);
     EXPECT_FALSE(form.AlbumsPage->ShowPhotoInfo);
+}
+
+// A photo whose file went missing once emptied the whole grid of its album
+// behind an error; now it keeps a cell with a placeholder.
+TEST_F(AlbumsPage, APhotoThatCannotBeReadKeepsAPlaceholderCellThatCanBeDeleted)
+{
+    AlbumsWithPhotos({4, 1});
+    const std::string gone = form.AlbumsPage->thumbImages->ThumbItems().Items(2).FileName();
+    std::filesystem::remove(gone);
+
+    Click(form.AlbumsPage->thumbAlbum, 1);
+    EXPECT_EQ(ErrorOf([&] { Click(form.AlbumsPage->thumbAlbum, 0); }), "(no error)");
+    TThumbItems& items = form.AlbumsPage->thumbImages->ThumbItems();
+    ASSERT_EQ(items.Count(), 4);
+    for (int i = 0; i < items.Count(); ++i)
+        EXPECT_EQ(items.Items(i).PictureMissing(), i == 2) << i;
+    EXPECT_EQ(items.Items(2).FileName(), gone);
+    EXPECT_EQ(form.lblStatusBar->text(), "4 photo(s) total. 1 cannot be read.");
+
+    // Selected, it shows the placeholder and says why, naming the file.
+    EXPECT_EQ(ErrorOf([&] { Click(form.AlbumsPage->thumbImages, 2); }), "(no error)");
+    EXPECT_TRUE(form.AlbumsPage->ShowPhotoInfo);
+    EXPECT_EQ(form.AlbumsPage->pnl2_photo_filesize->text(), "");
+    EXPECT_FALSE(form.AlbumsPage->pnl2_img_preview->picture().isNull());
+    EXPECT_EQ(form.lblStatusBar->text().toStdString(), "File not found (file \"" + gone + "\")");
+
+    QTest::mouseClick(form.AlbumsPage->pnl2_btnDeletePhotos, Qt::LeftButton);
+    EXPECT_EQ(items.Count(), 3);
+    const TStringList files = albums.GetPhotoFiles();
+    EXPECT_EQ(std::count(files.begin(), files.end(), gone), 0);
+    ExpectPhotoGridShowsSelectedAlbum();
+}
+
+// After scrolling a large album down, a small album looked empty until
+// scrolled back up.
+TEST_F(AlbumsPage, AChangeOfAlbumShowsTheSelectedPhotoInItsBox)
+{
+    AlbumsWithPhotos({30, 3});
+    QScrollArea* box = form.AlbumsPage->pnl2_ScrollBoxPhotos;
+    const auto selectedCellInView = [&] {
+        TPhotoThumbPanel* grid = form.AlbumsPage->thumbImages;
+        const QWidget* cell = grid->ThumbItems().Items(grid->SelectedIndex()).Image();
+        const QRect shown(cell->mapTo(box->viewport(), QPoint(0, 0)), cell->size());
+        return box->viewport()->rect().contains(shown);
+    };
+    Click(form.AlbumsPage->thumbImages, 29);
+    box->verticalScrollBar()->setValue(box->verticalScrollBar()->maximum());
+    ASSERT_GT(box->verticalScrollBar()->value(), 0);
+
+    Click(form.AlbumsPage->thumbAlbum, 1);
+    EXPECT_TRUE(selectedCellInView());
+    box->verticalScrollBar()->setValue(box->verticalScrollBar()->maximum());
+    Click(form.AlbumsPage->thumbAlbum, 0);
+    EXPECT_EQ(form.AlbumsPage->thumbImages->SelectedIndex(), 0);
+    EXPECT_TRUE(selectedCellInView());
 }
 
 TEST_F(AlbumsPage, TheCalendarFillsTheDateFieldAndEveryPageChangeHidesIt)
