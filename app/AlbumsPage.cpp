@@ -19,6 +19,7 @@
 #include <QAction>
 #include <QCalendarWidget>
 #include <QLabel>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QProgressBar>
 #include <QScrollArea>
@@ -94,6 +95,29 @@ TAlbumsPage::TAlbumsPage(QWidget* window, TAlbumManager& albums, QProgressBar* p
     SetupAlbumInfoGroup();
     SetupPhotoInfoGroup();
     SetupAlbumActions();
+    SetupKeyboard();
+}
+
+// The buttons and the grids take the focus by Tab; the scrolling boxes
+// around the grids do not, so a grid is one stop.
+void TAlbumsPage::SetupKeyboard()
+{
+    for (TMouseEffectImage* button : {pnl2_btnAddAlbum, pnl2_btnDeleteAlbum, pnl2_btnAddPhotos, pnl2_btnDeletePhotos})
+        button->setTabStop(true);
+    pnl2_album_calender->setTabStop(true);
+    for (QScrollArea* box : {pnl2_ScrollBoxAlbum, pnl2_ScrollBoxPhotos})
+        box->setFocusPolicy(Qt::NoFocus);
+    for (TPhotoThumbPanel* grid : {thumbAlbum, thumbImages}) {
+        grid->setFocusPolicy(Qt::StrongFocus);
+        grid->installEventFilter(this);
+    }
+}
+
+std::vector<QWidget*> TAlbumsPage::TabOrder() const
+{
+    return {pnl2_btnAddAlbum, pnl2_btnDeleteAlbum, thumbAlbum,       pnl2_btnAddPhotos,
+            pnl2_btnDeletePhotos, thumbImages,     pnl2_album_title, pnl2_album_date,
+            pnl2_album_calender,  pnl2_album_desc, pnl2_photo_title};
 }
 
 void TAlbumsPage::SetupGrids()
@@ -559,5 +583,22 @@ bool TAlbumsPage::eventFilter(QObject* watched, QEvent* event)
         if (mouse->button() == Qt::LeftButton && !photoBox->childAt(mouse->position().toPoint()))
             pnl2_ScrollBoxPhotosDblClick();
     }
+    if (DeleteKeyOnGrid(watched, event))
+        return true;
     return TWindowPage::eventFilter(watched, event);
+}
+
+// Delete in a grid deletes its selected album or photo through the page's
+// commands, record and all; the grid alone would drop only the thumbnail.
+bool TAlbumsPage::DeleteKeyOnGrid(QObject* watched, QEvent* event)
+{
+    const bool key = event->type() == QEvent::KeyPress || event->type() == QEvent::KeyRelease;
+    if (!key || (watched != thumbAlbum && watched != thumbImages))
+        return false;
+    const auto* keyEvent = static_cast<QKeyEvent*>(event);
+    if (keyEvent->key() != Qt::Key_Delete)
+        return false;
+    if (event->type() == QEvent::KeyPress && !keyEvent->isAutoRepeat())
+        (watched == thumbAlbum ? actDeleteAlbum : actDeletePhoto)->trigger();
+    return true;
 }

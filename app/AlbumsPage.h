@@ -33,6 +33,7 @@ public:
     // progress is the window's progress bar, shown while photos are added.
     TAlbumsPage(QWidget* window, TAlbumManager& albums, QProgressBar* progress);
 
+    std::vector<QWidget*> TabOrder() const override;
     void SetDesktopServices(TDesktopServices* desktop) { desktop_ = desktop; }
     // Shows or hides the page; on it, the information group that ShowPhotoInfo selects.
     void SetShown(bool shown) override;
@@ -132,6 +133,8 @@ private:
     void SetupAlbumInfoGroup();
     void SetupPhotoInfoGroup();
     void SetupAlbumActions();
+    void SetupKeyboard();
+    bool DeleteKeyOnGrid(QObject* watched, QEvent* event);
     void ShowSelectedAlbum();
     void ShowNoAlbum();
     void ShowPhoto(int index);

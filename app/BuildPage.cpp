@@ -38,6 +38,7 @@ TBuildPage::TBuildPage(QWidget* window, const TAlbumManager& albums, const TThem
     Label1 = MakeLabel(pnl3_pnlContainer, QStringLiteral("Output Path:"), OutputPathLabel - panel, WindowFont(),
                        labelGrey);
     pnl3_btnBuildNow = MakePictureButton(pnl3_pnlContainer, GenerateButton, {}, panel);
+    pnl3_btnBuildNow->setTabStop(true);
 
     SetupFields();
     pnl3_extra_info = MakePagePicture(window, BuildInstructions);
@@ -61,6 +62,7 @@ void TBuildPage::SetupFields()
     const TColor border = ToTColor(BuildFieldColours.Border);
     pnl3_btnSetOutputPath = MakeFlatButton(window, OutputPathButton, QStringLiteral("..."), face,
                                            ToTColor(BuildFieldColours.Focused), border, border);
+    pnl3_btnSetOutputPath->setTabStop(true);
     connect(pnl3_btnSetOutputPath, &TFlatButton::clicked, this, &TBuildPage::pnl3_btnSetOutputPathClick);
 
     pnl3_chkPreview = new TFlatCheckBox(window);
@@ -72,6 +74,11 @@ void TBuildPage::SetupFields()
     connect(pnl3_edtAlbumTitle, &QLineEdit::textEdited, this, &TBuildPage::SettingsEdited);
     connect(pnl3_edtOutputPath, &QLineEdit::textEdited, this, &TBuildPage::SettingsEdited);
     connect(pnl3_chkPreview, &TFlatCheckBox::clicked, this, &TBuildPage::SettingsEdited);
+}
+
+std::vector<QWidget*> TBuildPage::TabOrder() const
+{
+    return {pnl3_edtAlbumTitle, pnl3_edtOutputPath, pnl3_btnSetOutputPath, pnl3_chkPreview, pnl3_btnBuildNow};
 }
 
 void TBuildPage::actBuildExecute()

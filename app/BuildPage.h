@@ -4,6 +4,7 @@
 #include "WindowPage.h"
 
 #include <string>
+#include <vector>
 
 class QAction;
 class QLabel;
@@ -30,6 +31,7 @@ public:
     TBuildPage(QWidget* window, const TAlbumManager& albums, const TThemesPage& themes, const TAlbumsPage& albumsPage,
                QProgressBar* progress);
 
+    std::vector<QWidget*> TabOrder() const override;
     void SetDesktopServices(TDesktopServices* desktop) { desktop_ = desktop; }
     // The build's questions and messages go to interaction instead of message
     // boxes (null restores them); the page does not own it.

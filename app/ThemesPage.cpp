@@ -46,6 +46,11 @@ TThemesPage::TThemesPage(QWidget* window) : TWindowPage(window)
     AddToPage({pnl1_template1Preview, pnl1_treeThemes, pnl1_lbl_Title});
 }
 
+std::vector<QWidget*> TThemesPage::TabOrder() const
+{
+    return {pnl1_treeThemes};
+}
+
 // New entries start collapsed, so every category is closed.
 void TThemesPage::FillThemeTree()
 {

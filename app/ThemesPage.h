@@ -4,6 +4,7 @@
 #include "WindowPage.h"
 
 #include <string>
+#include <vector>
 
 class QLabel;
 class QTreeWidget;
@@ -16,6 +17,8 @@ class TThemesPage : public TWindowPage {
     Q_OBJECT
 public:
     explicit TThemesPage(QWidget* window);
+
+    std::vector<QWidget*> TabOrder() const override;
 
     // Makes "Standard" the current theme. A failure to load it does not stop
     // start-up: its message is returned (empty when none), and the preview

@@ -26,6 +26,8 @@ public:
     // page's skin pictures.
     virtual void SetShown(bool shown);
     bool IsShown() const { return shown_; }
+    // The page's controls in the order Tab visits them.
+    virtual std::vector<QWidget*> TabOrder() const = 0;
 
 protected:
     QWidget* Window() const { return window_; }

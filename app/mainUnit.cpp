@@ -22,6 +22,7 @@
 #include <QPainter>
 #include <QProgressBar>
 #include <QScreen>
+#include <QShortcut>
 #include <QStandardPaths>
 #include <QStatusTipEvent>
 
@@ -44,6 +45,7 @@ TMainForm::TMainForm(TAlbumManager& albums, TApplicationInfo& applicationInfo, Q
 
     SetupFrame();
     SetupPages();
+    SetupKeyboard();
 
     startupError_ = ThemesPage->LoadStartupTheme();
     CurrentPage = ThemesPageIndex;
@@ -105,6 +107,37 @@ void TMainForm::SetupPages()
     connect(AlbumsPage, &TAlbumsPage::StatusMessage, lblStatusBar, &QLabel::setText);
 }
 
+// Every command has a key: Tab reaches the tabs, the page's controls, the
+// project buttons and the caption buttons in that order, Return or Space
+// presses a focused button, and the shortcuts a desktop program has.
+void TMainForm::SetupKeyboard()
+{
+    std::vector<QWidget*> order = {pnl1_btnSelectTemplates, pnl2_btnEditAlbums, pnl3_btnBuild};
+    for (const TWindowPage* page : std::initializer_list<const TWindowPage*>{ThemesPage, AlbumsPage, BuildPage}) {
+        const std::vector<QWidget*> controls = page->TabOrder();
+        order.insert(order.end(), controls.begin(), controls.end());
+    }
+    order.insert(order.end(), {MouseEffectImage8, MouseEffectImage7, MouseEffectImage1, MouseEffectImage4,
+                               MouseEffectImage5, MouseEffectImage6});
+    for (TTwoStatesPicButton* tab : {pnl1_btnSelectTemplates, pnl2_btnEditAlbums, pnl3_btnBuild})
+        tab->setTabStop(true);
+    for (TMouseEffectImage* button : {MouseEffectImage8, MouseEffectImage7, MouseEffectImage1, MouseEffectImage4,
+                                      MouseEffectImage5, MouseEffectImage6})
+        button->setTabStop(true);
+    for (size_t i = 1; i < order.size(); ++i)
+        setTabOrder(order[i - 1], order[i]);
+
+    const auto addShortcut = [this](const QKeySequence& keys, void (TMainForm::*command)()) {
+        connect(new QShortcut(keys, this), &QShortcut::activated, this, command);
+    };
+    addShortcut(QKeySequence::Save, &TMainForm::MouseEffectImage7Click);
+    addShortcut(QKeySequence::Open, &TMainForm::MouseEffectImage8Click);
+    addShortcut(QKeySequence::HelpContents, &TMainForm::MouseEffectImage4Click);
+    addShortcut(QKeySequence(Qt::CTRL | Qt::Key_1), &TMainForm::pnl1_btnSelectTemplatesClick);
+    addShortcut(QKeySequence(Qt::CTRL | Qt::Key_2), &TMainForm::pnl2_btnEditAlbumsClick);
+    addShortcut(QKeySequence(Qt::CTRL | Qt::Key_3), &TMainForm::pnl3_btnBuildClick);
+}
+
 void TMainForm::SetDesktopServices(std::unique_ptr<TDesktopServices> services)
 {
     if (!services)
@@ -136,6 +169,15 @@ void TMainForm::UpdatePage()
     ThemesPage->SetShown(CurrentPage == ThemesPageIndex);
     AlbumsPage->SetShown(CurrentPage == AlbumsPageIndex);
     BuildPage->SetShown(CurrentPage == BuildPageIndex);
+    // Focus on a control the page change hid goes to the current tab.
+    if (QWidget* focused = focusWidget(); focused && !focused->isVisible())
+        CurrentTab()->setFocus(Qt::OtherFocusReason);
+}
+
+TTwoStatesPicButton* TMainForm::CurrentTab() const
+{
+    TTwoStatesPicButton* const tabs[] = {pnl1_btnSelectTemplates, pnl2_btnEditAlbums, pnl3_btnBuild};
+    return tabs[CurrentPage];
 }
 
 void TMainForm::pnl1_btnSelectTemplatesClick()

@@ -117,6 +117,8 @@ protected:
 private:
     void SetupFrame();
     void SetupPages();
+    void SetupKeyboard();
+    TTwoStatesPicButton* CurrentTab() const;
     std::string ProjectText();
     void MarkProjectSaved();
     std::string ProjectsFolder() const;
