@@ -2,6 +2,7 @@
 
 #include "PictureLoader.h"
 
+#include <QFocusEvent>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMouseEvent>
@@ -15,6 +16,7 @@ namespace {
 
 const QColor SelectionFill(0x00, 0x00, 0x00);
 const QColor SelectionOutline(0x11, 0x17, 0x1C);
+const QColor FocusMarkColour(0xE8, 0xEE, 0xF4);
 const int HiddenLeft = -500;
 // Distance from a picture's left edge to its caption's.
 const int CaptionIndent = 5;
@@ -28,6 +30,16 @@ class TSelectionShape : public QWidget {
 public:
     TSelectionShape() { setAttribute(Qt::WA_OpaquePaintEvent); }
 
+    // With the keyboard's focus on the grid, the mark carries a dotted line
+    // inside its edge, so a person using the keyboard sees where keys act.
+    void SetFocusMarked(bool marked)
+    {
+        if (fFocusMarked == marked)
+            return;
+        fFocusMarked = marked;
+        update();
+    }
+
 protected:
     void paintEvent(QPaintEvent*) override
     {
@@ -35,7 +47,14 @@ protected:
         painter.fillRect(rect(), SelectionFill);
         painter.setPen(SelectionOutline);
         painter.drawRect(rect().adjusted(0, 0, -1, -1));
+        if (fFocusMarked) {
+            painter.setPen(QPen(FocusMarkColour, 1, Qt::DotLine));
+            painter.drawRect(rect().adjusted(1, 1, -2, -2));
+        }
     }
+
+private:
+    bool fFocusMarked = false;
 };
 
 } // namespace
@@ -440,6 +459,21 @@ void TPhotoThumbPanel::ItemNotify(TThumbItem&, TThumbItemAction action)
 }
 
 // A held key acts once, when it is let go, not on every repetition.
+// A grid focused by a click shows no mark, as a clicked button shows none.
+void TPhotoThumbPanel::focusInEvent(QFocusEvent* event)
+{
+    if (event->reason() != Qt::ActiveWindowFocusReason && event->reason() != Qt::PopupFocusReason)
+        static_cast<TSelectionShape&>(*FSelectionShape).SetFocusMarked(event->reason() != Qt::MouseFocusReason);
+    QWidget::focusInEvent(event);
+}
+
+void TPhotoThumbPanel::focusOutEvent(QFocusEvent* event)
+{
+    if (event->reason() != Qt::ActiveWindowFocusReason && event->reason() != Qt::PopupFocusReason)
+        static_cast<TSelectionShape&>(*FSelectionShape).SetFocusMarked(false);
+    QWidget::focusOutEvent(event);
+}
+
 void TPhotoThumbPanel::keyReleaseEvent(QKeyEvent* event)
 {
     if (event->isAutoRepeat()) {

@@ -3,6 +3,7 @@
 #include "AppError.h"
 
 #include <QApplication>
+#include <QFocusEvent>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPointer>
@@ -447,6 +448,35 @@ TEST_F(PhotoThumbPanelTest, SelectionShapeSitsBehindTheSelectedCell)
 
     grid.SetSelectedIndex(-1);
     EXPECT_EQ(shape->x(), -500);
+}
+
+// Keys act on the selected cell, so a grid focused from the keyboard marks it.
+TEST_F(PhotoThumbPanelTest, KeyboardFocusMarksTheSelectedCell)
+{
+    Design(AlbumGrid);
+    AddItems(2);
+    grid.SetSelectedIndex(1);
+    const QRect mark = grid.SelectionShape()->geometry();
+    const auto lightPixels = [&] {
+        const QImage look = grid.grab(mark).toImage();
+        int light = 0;
+        for (int x = 0; x < look.width(); ++x)
+            light += qGray(look.pixel(x, 1)) > 200 ? 1 : 0;
+        return light;
+    };
+    const auto focus = [&](QEvent::Type type, Qt::FocusReason reason) {
+        QFocusEvent event(type, reason);
+        QApplication::sendEvent(&grid, &event);
+    };
+    EXPECT_EQ(lightPixels(), 0);
+    focus(QEvent::FocusIn, Qt::TabFocusReason);
+    EXPECT_GT(lightPixels(), mark.width() / 4);
+    focus(QEvent::FocusOut, Qt::ActiveWindowFocusReason); // another window: the mark stays for the return
+    EXPECT_GT(lightPixels(), 0);
+    focus(QEvent::FocusOut, Qt::TabFocusReason);
+    EXPECT_EQ(lightPixels(), 0);
+    focus(QEvent::FocusIn, Qt::MouseFocusReason);
+    EXPECT_EQ(lightPixels(), 0);
 }
 
 // The album page empties the photo grid when another album is selected and
