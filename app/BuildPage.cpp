@@ -70,10 +70,6 @@ void TBuildPage::SetupFields()
     pnl3_chkPreview->setCaption(QStringLiteral("Preview this gallery after building"));
     pnl3_chkPreview->setTransparent(true);
     SetColour(pnl3_chkPreview, QPalette::WindowText, QColor(PreviewCheckBoxText));
-
-    connect(pnl3_edtAlbumTitle, &QLineEdit::textEdited, this, &TBuildPage::SettingsEdited);
-    connect(pnl3_edtOutputPath, &QLineEdit::textEdited, this, &TBuildPage::SettingsEdited);
-    connect(pnl3_chkPreview, &TFlatCheckBox::clicked, this, &TBuildPage::SettingsEdited);
 }
 
 std::vector<QWidget*> TBuildPage::TabOrder() const
@@ -98,10 +94,8 @@ void TBuildPage::actBuildExecute()
 void TBuildPage::pnl3_btnSetOutputPathClick()
 {
     const std::string folder = desktop_->ChooseFolder(Window(), "Select a directory as output directory");
-    if (folder.empty())
-        return;
-    pnl3_edtOutputPath->setText(QString::fromStdString(WithTrailingSeparator(folder)));
-    emit SettingsEdited();
+    if (!folder.empty())
+        pnl3_edtOutputPath->setText(QString::fromStdString(WithTrailingSeparator(folder)));
 }
 
 TBuildSettings TBuildPage::BuildSettings() const

@@ -62,10 +62,6 @@ public:
     TImage* pnl3_extra_info = nullptr;
     QAction* actBuild = nullptr;
 
-signals:
-    // A field a project saves was changed by the person.
-    void SettingsEdited();
-
 private:
     void SetupFields();
 
