@@ -8,6 +8,7 @@
 #include "DesktopServices.h"
 #include "Image.h"
 #include "MouseEffectImage.h"
+#include "PhotoCaption.h"
 #include "PhotoThumbPanel.h"
 #include "PictureLoader.h"
 #include "SkinnedWidgets.h"
@@ -301,6 +302,7 @@ void TAlbumsPage::actAddPhotosExecute()
             // The picture first: a file that fails to load gets no record.
             TThumbItem& item = AppendThumb(*thumbImages, files[i]);
             item.RecordId = albums_.AddPhoto(albumId, files[i]);
+            albums_.FindPhotoById(item.RecordId)->Title = ReadPhotoCaption(files[i]);
             ++added;
         } catch (const EAppError& error) {
             failures.push_back(error.what());

@@ -2,6 +2,7 @@
 
 #include "AppError.h"
 #include "SaveFile.h"
+#include "Utf8.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -15,11 +16,6 @@ namespace {
 
 constexpr size_t ExcerptLength = 40;
 constexpr unsigned ParseOptions = pugi::parse_default | pugi::parse_ws_pcdata_single | pugi::parse_doctype;
-
-bool IsContinuationByte(unsigned char byte)
-{
-    return (byte & 0xC0) == 0x80;
-}
 
 int LineAt(const std::string& text, size_t offset)
 {
@@ -61,46 +57,10 @@ EAppError ErrorAt(const std::string& reason, int line, const std::string& place,
     return EAppError(FormatMessage("%s, line %d%s: %s", reason.c_str(), line, place.c_str(), excerpt.c_str()));
 }
 
-// Length of the UTF-8 sequence at text[i], or 0 when it is not a valid one
-// (overlong forms, surrogates, values above U+10FFFF and NUL included).
-size_t ValidSequenceLength(const std::string& text, size_t i)
-{
-    const auto byte = [&](size_t k) { return static_cast<unsigned char>(text[i + k]); };
-    const unsigned char lead = byte(0);
-    if (lead == 0)
-        return 0;
-    if (lead < 0x80)
-        return 1;
-    size_t length;
-    unsigned char low = 0x80, high = 0xBF;
-    if (lead >= 0xC2 && lead <= 0xDF)
-        length = 2;
-    else if (lead >= 0xE0 && lead <= 0xEF) {
-        length = 3;
-        if (lead == 0xE0)
-            low = 0xA0;
-        if (lead == 0xED)
-            high = 0x9F;
-    } else if (lead >= 0xF0 && lead <= 0xF4) {
-        length = 4;
-        if (lead == 0xF0)
-            low = 0x90;
-        if (lead == 0xF4)
-            high = 0x8F;
-    } else
-        return 0;
-    if (i + length > text.size() || byte(1) < low || byte(1) > high)
-        return 0;
-    for (size_t k = 2; k < length; ++k)
-        if (!IsContinuationByte(byte(k)))
-            return 0;
-    return length;
-}
-
 void CheckUtf8(const std::string& text, const std::string& place)
 {
     for (size_t i = 0; i < text.size();) {
-        const size_t length = ValidSequenceLength(text, i);
+        const size_t length = ValidUtf8SequenceLength(text, i);
         if (length == 0) {
             const auto bad = static_cast<unsigned char>(text[i]);
             const std::string reason = bad == 0 ? std::string("Text contains a NUL character")
@@ -108,25 +68,6 @@ void CheckUtf8(const std::string& text, const std::string& place)
             throw ErrorAt(reason, LineAt(text, i), place, ExcerptBefore(text, i));
         }
         i += length;
-    }
-}
-
-void AppendUtf8(std::string& out, char32_t code)
-{
-    if (code < 0x80) {
-        out += static_cast<char>(code);
-    } else if (code < 0x800) {
-        out += static_cast<char>(0xC0 | (code >> 6));
-        out += static_cast<char>(0x80 | (code & 0x3F));
-    } else if (code < 0x10000) {
-        out += static_cast<char>(0xE0 | (code >> 12));
-        out += static_cast<char>(0x80 | ((code >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (code & 0x3F));
-    } else {
-        out += static_cast<char>(0xF0 | (code >> 18));
-        out += static_cast<char>(0x80 | ((code >> 12) & 0x3F));
-        out += static_cast<char>(0x80 | ((code >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (code & 0x3F));
     }
 }
 

@@ -7,6 +7,7 @@
 #include "ErrorOf.h"
 #include "ControlTestSupport.h"
 #include "OpenPictureDialog.h"
+#include "PhotoMetadata.h"
 #include "PictureLoader.h"
 #include "ProjectFile.h"
 #include "WindowTestSupport.h"
@@ -215,6 +216,26 @@ TEST_F(AlbumsPage, PicturesThatFailAreLeftOutAndNamedWhileTheOthersAreAdded)
     ExpectPhotoGridShowsSelectedAlbum();
     EXPECT_EQ(form.AlbumsPage->thumbImages->SelectedIndex(), 1);
     EXPECT_EQ(form.lblStatusBar->text(), "2 photo(s) total.");
+}
+
+// A photo's own caption becomes its title; damaged metadata costs only that.
+TEST_F(AlbumsPage, AnAddedPhotoIsTitledWithTheCaptionItCarries)
+{
+    const std::string titled = Photo("titled.jpg");
+    WriteXmpTitle(titled, "Lighthouse at dusk");
+    const std::string damaged = Photo("damaged.jpg");
+    InsertApp1(damaged, ExifDescriptionPastTheEnd());
+    AddPhotos({damaged, titled});
+
+    ASSERT_EQ(albums.GetPhotoFiles(), (std::vector<std::string>{damaged, titled}));
+    const std::vector<int32_t> ids = ModelIds(albums.GetPhotoIds());
+    EXPECT_EQ(albums.FindPhotoById(ids[0])->Title, "");
+    EXPECT_EQ(albums.FindPhotoById(ids[1])->Title, "Lighthouse at dusk");
+    EXPECT_EQ(form.AlbumsPage->thumbImages->SelectedIndex(), 1);
+    EXPECT_EQ(form.AlbumsPage->pnl2_photo_title->text(), "Lighthouse at dusk");
+    Click(form.AlbumsPage->thumbImages, 0);
+    EXPECT_EQ(form.AlbumsPage->pnl2_photo_title->text(), "");
+    EXPECT_EQ(albums.FindPhotoById(ids[1])->Title, "Lighthouse at dusk");
 }
 
 TEST_F(AlbumsPage, TheAmountFollowsTheModelOnlyWhenTheAlbumIsSelected)
