@@ -5,6 +5,7 @@
 #include "ErrorOf.h"
 #include "JpegCodec.h"
 #include "PhotoExport.h"
+#include "PhotoMetadata.h"
 #include "PictureLoader.h"
 #include "ResizeBitmap.h"
 #include "RleBitmapFile.h"
@@ -190,6 +191,70 @@ TEST_F(HugeClaimExportTest, TinyBitmapsClaimingHugePicturesExportUnderAnAddressS
         GTEST_SKIP() << "AddressSanitizer's shadow memory cannot live under an address space limit";
     for (int i = 0; i < 2; ++i)
         EXPECT_EQ(ExportInChild(HugeEmptyRleBitmaps[i], SmallAddressSpace).outcome, ExpectedExports[i]);
+}
+
+// The markers of a JPEG file from its start up to its first scan.
+std::vector<unsigned char> MarkersBeforeTheScan(const std::vector<unsigned char>& jpeg)
+{
+    std::vector<unsigned char> markers;
+    size_t at = 2;
+    while (at + 4 <= jpeg.size() && jpeg[at] == 0xFF) {
+        const unsigned char marker = jpeg[at + 1];
+        markers.push_back(marker);
+        if (marker == 0xDA)
+            break;
+        at += 2 + (size_t(jpeg[at + 2]) << 8 | jpeg[at + 3]);
+    }
+    return markers;
+}
+
+// What a camera or phone writes: where, with which device (serial number
+// included), under which file name; none of it may be published.
+void WriteCameraMetadata(Exiv2::Image& image)
+{
+    Exiv2::ExifData& exif = image.exifData();
+    exif["Exif.Image.Make"] = "Vovevar Optics";
+    exif["Exif.Image.Model"] = "PV-4711 Mark II";
+    exif["Exif.Photo.BodySerialNumber"] = "SN4711081523";
+    exif["Exif.GPSInfo.GPSLatitudeRef"] = "N";
+    exif["Exif.GPSInfo.GPSLatitude"] = "48/1 51/1 2400/100";
+    exif["Exif.GPSInfo.GPSLongitudeRef"] = "E";
+    exif["Exif.GPSInfo.GPSLongitude"] = "2/1 17/1 4000/100";
+    image.xmpData()["Xmp.xmpMM.PreservedFileName"] = "IMG_4711_original.JPG";
+    image.xmpData()["Xmp.dc.title"] = "lang=x-default At home";
+    image.iptcData()["Iptc.Application2.City"] = "Hometown";
+    image.setComment("Taken with serial SN4711081523");
+}
+
+TEST_F(PhotoExportTest, ExportedPicturesCarryNoneOfThePhotosMetadata)
+{
+    const std::string photo = WriteJpeg("camera.jpg", 800, 600);
+    EditPhotoMetadata(photo, WriteCameraMetadata);
+    ASSERT_NE(ReadFileString(photo).find("SN4711081523"), std::string::npos);
+
+    ExportPhoto(photo, 0, Images());
+    for (const std::string name : {"0.jpg", "0_s.jpg"}) {
+        SCOPED_TRACE(name);
+        const std::string exported = Images() + name;
+        const auto image = Exiv2::ImageFactory::open(exported);
+        image->readMetadata();
+        EXPECT_TRUE(image->exifData().empty());
+        EXPECT_TRUE(image->xmpData().empty());
+        EXPECT_TRUE(image->iptcData().empty());
+        EXPECT_EQ(image->comment(), "");
+        const std::string bytes = ReadFileString(exported);
+        for (const char* trace : {"SN4711081523", "IMG_4711", "PV-4711", "Vovevar", "Hometown"})
+            EXPECT_EQ(bytes.find(trace), std::string::npos) << trace;
+        // Only the JFIF header among the application markers, and no comment.
+        const std::vector<unsigned char> markers = MarkersBeforeTheScan(ReadFileBytes(exported));
+        ASSERT_FALSE(markers.empty());
+        EXPECT_EQ(markers.front(), 0xE0);
+        EXPECT_EQ(markers.back(), 0xDA);
+        for (const unsigned char marker : markers) {
+            EXPECT_FALSE(marker > 0xE0 && marker <= 0xEF) << "APP" << marker - 0xE0;
+            EXPECT_NE(marker, 0xFE) << "COM";
+        }
+    }
 }
 
 TEST_F(PhotoExportTest, MissingImagesFolderCannotBeWritten)
