@@ -121,6 +121,72 @@ void DrawDunes(QPainter& p, const QSizeF& s)
     DrawHills(p, all, s.height() * 0.75, s.height() * 0.1, QColor(170, 100, 50), 5);
 }
 
+// Upright, as a phone held on end takes it.
+void DrawSunflower(QPainter& p, const QSizeF& s)
+{
+    const QRectF all(QPointF(0, 0), s);
+    FillGradient(p, QRectF(0, 0, s.width(), s.height() * 0.7), QColor(90, 160, 230), QColor(200, 230, 250));
+    DrawCloud(p, QPointF(s.width() * 0.75, s.height() * 0.12), s.width() * 0.12, Qt::white);
+    DrawHills(p, all, s.height() * 0.62, s.height() * 0.05, QColor(110, 160, 80), 6);
+    p.setPen(Qt::NoPen);
+    for (int i = 0; i < 9; ++i)
+        p.fillRect(QRectF(s.width() * (0.03 + i * 0.11), s.height() * 0.66, s.width() * 0.04, s.height() * 0.2), QColor(200, 170, 120));
+    p.fillRect(QRectF(0, s.height() * 0.7, s.width(), s.height() * 0.03), QColor(200, 170, 120));
+    FillGradient(p, QRectF(0, s.height() * 0.84, s.width(), s.height() * 0.16), QColor(90, 140, 50), QColor(50, 100, 40));
+    const QPointF head(s.width() * 0.5, s.height() * 0.32);
+    const double r = s.width() * 0.16;
+    p.setPen(QPen(QColor(60, 120, 40), s.width() * 0.03));
+    p.drawLine(head, QPointF(head.x(), s.height()));
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(70, 140, 50));
+    p.drawEllipse(QRectF(head.x(), s.height() * 0.55, r * 0.9, r * 0.4));
+    p.drawEllipse(QRectF(head.x() - r * 0.9, s.height() * 0.66, r * 0.9, r * 0.4));
+    for (int i = 0; i < 16; ++i) {
+        p.save();
+        p.translate(head);
+        p.rotate(i * 22.5);
+        p.setBrush(i % 2 ? QColor(255, 200, 30) : QColor(250, 180, 20));
+        p.drawEllipse(QRectF(-r * 0.22, -r * 1.55, r * 0.44, r * 0.9));
+        p.restore();
+    }
+    p.setBrush(QColor(100, 60, 30));
+    p.drawEllipse(head, r * 0.7, r * 0.7);
+}
+
+// Flat colours only: it is kept as a PNG.
+void DrawLighthouse(QPainter& p, const QSizeF& s)
+{
+    p.fillRect(QRectF(0, 0, s.width(), s.height() * 0.6), QColor(250, 200, 140));
+    p.fillRect(QRectF(0, s.height() * 0.6, s.width(), s.height() * 0.4), QColor(40, 90, 130));
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(255, 240, 200));
+    p.drawEllipse(QPointF(s.width() * 0.25, s.height() * 0.3), s.height() * 0.07, s.height() * 0.07);
+    QPolygonF cliff;
+    cliff << QPointF(s.width() * 0.5, s.height()) << QPointF(s.width() * 0.58, s.height() * 0.62)
+          << QPointF(s.width() * 0.68, s.height() * 0.55) << QPointF(s.width(), s.height() * 0.52) << QPointF(s.width(), s.height());
+    p.setBrush(QColor(90, 80, 70));
+    p.drawPolygon(cliff);
+    const double x = s.width() * 0.8, top = s.height() * 0.2, foot = s.height() * 0.54, w = s.width() * 0.06;
+    for (int band = 0; band < 5; ++band) {
+        const double y0 = top + (foot - top) * band / 5, y1 = top + (foot - top) * (band + 1) / 5;
+        const double t0 = w * (0.7 + 0.3 * band / 5), t1 = w * (0.7 + 0.3 * (band + 1) / 5);
+        QPolygonF part;
+        part << QPointF(x - t0, y0) << QPointF(x + t0, y0) << QPointF(x + t1, y1) << QPointF(x - t1, y1);
+        p.setBrush(band % 2 ? QColor(245, 245, 240) : QColor(200, 40, 40));
+        p.drawPolygon(part);
+    }
+    p.setBrush(QColor(255, 230, 120));
+    p.drawRect(QRectF(x - w * 0.5, top - w * 0.9, w, w * 0.9));
+    p.setBrush(QColor(40, 40, 50));
+    p.drawPolygon(QPolygonF() << QPointF(x - w * 0.8, top - w * 0.9) << QPointF(x + w * 0.8, top - w * 0.9) << QPointF(x, top - w * 1.8));
+    p.setBrush(QColor(255, 240, 170, 160));
+    p.drawPolygon(QPolygonF() << QPointF(x - w * 0.5, top - w * 0.5) << QPointF(s.width() * 0.35, top - w * 2.5)
+                              << QPointF(s.width() * 0.35, top + w * 1.2));
+    p.setBrush(QColor(255, 255, 255));
+    for (int i = 0; i < 6; ++i)
+        p.drawRect(QRectF(s.width() * (0.05 + i * 0.08), s.height() * (0.68 + (i % 3) * 0.09), s.width() * 0.05, s.height() * 0.006));
+}
+
 void DrawMiniPhoto(QPainter& p, const QRectF& frame, int which, unsigned frameColour, int penWidth)
 {
     const SamplePhoto& photo = SamplePhotos()[which % SamplePhotos().size()];
@@ -243,6 +309,8 @@ const std::vector<SamplePhoto>& SamplePhotos()
         {"red-barn.jpg", {1024, 768}, DrawRedBarn},
         {"meadow.jpg", {900, 1200}, DrawMeadow},
         {"dunes.jpg", {1600, 600}, DrawDunes},
+        {"sunflower.jpg", {900, 1200}, DrawSunflower, "Sunflower by the fence", true},
+        {"lighthouse.png", {640, 480}, DrawLighthouse, "Lighthouse at dusk"},
     };
     return photos;
 }

@@ -19,11 +19,16 @@ QByteArray ThemeColourFile(const ThemeDefinition& theme);
 // The album symbol of the album grid; highlighted for the selected album.
 QImage DrawAlbumSymbol(bool highlighted);
 
-// The sample photos of the sample project, drawn scenes of our own.
+// The sample photos of the sample project, drawn scenes of our own. size is
+// the upright size. A caption is stored in the file's metadata as a camera or
+// photo manager would; storedSideways keeps the picture turned a quarter to
+// the left with an EXIF orientation that turns it back, as phones do.
 struct SamplePhoto {
     QString fileName;
     QSize size;
     void (*draw)(QPainter& p, const QSizeF& size);
+    QString caption = {};
+    bool storedSideways = false;
 };
 const std::vector<SamplePhoto>& SamplePhotos();
 QImage DrawSamplePhoto(const SamplePhoto& photo);

@@ -7,6 +7,9 @@
 #include <QDir>
 #include <QFile>
 #include <QGuiApplication>
+#include <QTransform>
+
+#include <exiv2/exiv2.hpp>
 
 #include <cstdio>
 #include <cstdlib>
@@ -53,11 +56,47 @@ bool WriteProgramPictures(const QDir& root)
     return ok;
 }
 
+// JPEG photos keep their caption and orientation in EXIF, as cameras write
+// them; PNG photos their caption in XMP, as photo managers write it.
+bool WriteSampleMetadata(const SamplePhoto& photo, const QString& fileName)
+{
+    if (photo.caption.isEmpty() && !photo.storedSideways)
+        return true;
+    try {
+        const auto image = Exiv2::ImageFactory::open(fileName.toStdString());
+        image->readMetadata();
+        if (fileName.endsWith(".png")) {
+            image->xmpData()["Xmp.dc.title"] = "lang=x-default " + photo.caption.toStdString();
+        } else {
+            if (!photo.caption.isEmpty())
+                image->exifData()["Exif.Image.ImageDescription"] = photo.caption.toStdString();
+            if (photo.storedSideways)
+                image->exifData()["Exif.Image.Orientation"] = uint16_t(6); // turn right to view
+        }
+        image->writeMetadata();
+        return true;
+    } catch (const Exiv2::AnyError& error) {
+        std::fprintf(stderr, "Cannot write the metadata of %s: %s\n", qPrintable(fileName), error.what());
+        return false;
+    }
+}
+
+bool WriteSamplePhoto(const SamplePhoto& photo, const QString& fileName)
+{
+    QImage picture = DrawSamplePhoto(photo);
+    if (photo.storedSideways)
+        picture = picture.transformed(QTransform().rotate(-90));
+    const bool saved = fileName.endsWith(".png") ? picture.save(fileName, "PNG") : SaveJpeg(picture, fileName);
+    if (!saved)
+        std::fprintf(stderr, "Cannot write %s\n", qPrintable(fileName));
+    return saved && WriteSampleMetadata(photo, fileName);
+}
+
 bool WriteSamplePhotos(const QDir& root)
 {
     bool ok = true;
     for (const SamplePhoto& photo : SamplePhotos())
-        ok &= SaveJpeg(DrawSamplePhoto(photo), root.filePath("samples/photos/" + photo.fileName));
+        ok &= WriteSamplePhoto(photo, root.filePath("samples/photos/" + photo.fileName));
     return ok;
 }
 
