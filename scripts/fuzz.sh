@@ -30,6 +30,7 @@ declare -A seeds=(
   [theme_colours_fuzzer]="theme"
   [ini_file_fuzzer]="ini"
   [photo_export_fuzzer]="jpeg bmp"
+  [photo_caption_fuzzer]="caption jpeg"
 )
 declare -A flags=(
   [project_load_fuzzer]="-dict=fuzz/xml.dict"
@@ -37,7 +38,7 @@ declare -A flags=(
 )
 targets=("$@")
 [ ${#targets[@]} -gt 0 ] || targets=(jpeg_decode_fuzzer picture_loader_fuzzer bmp_decode_fuzzer
-  project_load_fuzzer theme_colours_fuzzer ini_file_fuzzer photo_export_fuzzer)
+  project_load_fuzzer theme_colours_fuzzer ini_file_fuzzer photo_export_fuzzer photo_caption_fuzzer)
 
 mkdir -p "$build/artifacts"
 export ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=1}
