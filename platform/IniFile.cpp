@@ -1,5 +1,7 @@
 #include "IniFile.h"
 
+#include "Utf8.h"
+
 #include <algorithm>
 #include <fstream>
 #include <iterator>
@@ -40,8 +42,7 @@ std::string CutToLength(std::string_view value)
 {
     size_t characters = 0;
     for (size_t i = 0; i < value.size(); ++i) {
-        const bool continuation = (static_cast<unsigned char>(value[i]) & 0xC0) == 0x80;
-        if (!continuation && ++characters > TIniFile::MaxValueLength)
+        if (!IsContinuationByte(static_cast<unsigned char>(value[i])) && ++characters > TIniFile::MaxValueLength)
             return std::string(value.substr(0, i));
     }
     return std::string(value);
