@@ -79,7 +79,7 @@ TEST_F(HeadlessBuild, TheSampleProjectBuildsInOneCommand)
     EXPECT_EQ(run.out, "Pictavo generation completed.\nGallery: " + gallery + "\nPage: " + gallery +
                            "Winter walk.html\n");
     EXPECT_THAT(run.err, IsEmpty());
-    for (int k = 0; k < 5; ++k) {
+    for (int k = 0; k < 7; ++k) {
         EXPECT_TRUE(fs::exists(gallery + "images/" + std::to_string(k) + ".jpg")) << k;
         EXPECT_TRUE(fs::exists(gallery + "images/" + std::to_string(k) + "_s.jpg")) << k;
     }

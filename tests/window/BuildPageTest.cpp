@@ -205,7 +205,7 @@ TEST_F(BuildPage, TheWindowAndTheHeadlessCommandBuildTheSameGallery)
     const std::string sample = ApplicationFolder() + "samples/sample.pvj";
     desktop->projectAnswer = sample;
     QTest::mouseClick(form.MouseEffectImage8, Qt::LeftButton);
-    ASSERT_EQ(form.AlbumsPage->thumbImages->ThumbItems().Count(), 3);
+    ASSERT_EQ(form.AlbumsPage->thumbImages->ThumbItems().Count(), 4);
     const auto winter = form.ThemesPage->pnl1_treeThemes->findItems("Winter", Qt::MatchExactly | Qt::MatchRecursive);
     ASSERT_EQ(winter.size(), 1);
     form.ThemesPage->pnl1_treeThemes->setCurrentItem(winter.front());
@@ -225,6 +225,6 @@ TEST_F(BuildPage, TheWindowAndTheHeadlessCommandBuildTheSameGallery)
     ASSERT_EQ(RunBuildCommand(options, console), ExitSuccess) << err.str();
 
     const auto built = FilesUnder(windowOutput + "Sample Gallery");
-    EXPECT_EQ(built.size(), 15U); // page, player, images.xml(.js), background, five photos twice
+    EXPECT_EQ(built.size(), 19U); // page, player, images.xml(.js), background, seven photos twice
     EXPECT_TRUE(built == FilesUnder(*options.OutputPath + "Sample Gallery"));
 }
