@@ -4,7 +4,10 @@
 
 #include <exiv2/exiv2.hpp>
 
+#include <algorithm>
+#include <cctype>
 #include <exception>
+#include <iterator>
 #include <vector>
 
 namespace {
@@ -143,6 +146,21 @@ std::vector<std::u32string> CaptionCandidates(const Exiv2::Image& image)
     };
 }
 
+// Texts some cameras write into every photo's description: they say nothing
+// of the photo, so they make no title.
+bool IsCameraPlaceholder(const std::string& caption)
+{
+    static const char* const placeholders[] = {
+        "OLYMPUS DIGITAL CAMERA", "SONY DSC",       "KONICA MINOLTA DIGITAL CAMERA", "MINOLTA DIGITAL CAMERA",
+        "DIGITAL CAMERA",         "SAMSUNG CAMERA PICTURES", "DCIM",
+    };
+    std::string upper = caption;
+    std::transform(upper.begin(), upper.end(), upper.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
+    return std::any_of(std::begin(placeholders), std::end(placeholders),
+                       [&upper](const char* placeholder) { return upper == placeholder; });
+}
+
 // Once per process: Exiv2 would print warnings about damaged files to the
 // terminal, reads HEIC and AVIF only when asked to, and sets up its XMP
 // parser on first use, which is not safe from two threads at once.
@@ -166,7 +184,7 @@ std::string ReadPhotoCaption(const std::string& fileName)
         image->readMetadata();
         for (const std::u32string& candidate : CaptionCandidates(*image)) {
             std::string caption = OneLineCaption(candidate);
-            if (!caption.empty())
+            if (!caption.empty() && !IsCameraPlaceholder(caption))
                 return caption;
         }
     } catch (const Exiv2::AnyError&) {

@@ -80,6 +80,14 @@ TEST_F(PhotoCaptionTest, TakesTheFirstCaptionInOrderOfPreference)
         {"trimmed, line breaks and tabs folded",
          [](Exiv2::Image& i) { i.xmpData()["Xmp.dc.title"] = "lang=x-default \t Line one\r\nLine two\n\n\tend  \n"; },
          "Line one Line two end"},
+        {"a camera's own description is no caption",
+         [](Exiv2::Image& i) { i.exifData()["Exif.Image.ImageDescription"] = "OLYMPUS DIGITAL CAMERA         "; }, ""},
+        {"a camera's description gives way to a caption",
+         [](Exiv2::Image& i) {
+             i.exifData()["Exif.Image.ImageDescription"] = "SONY DSC";
+             i.iptcData()["Iptc.Application2.Caption"] = "Harbour at night";
+         },
+         "Harbour at night"},
         {"EXIF in UTF-8", [](Exiv2::Image& i) { i.exifData()["Exif.Image.ImageDescription"] = "Caf\xC3\xA9 au lac"; },
          "Caf\xC3\xA9 au lac"},
         {"EXIF in Latin-1", [](Exiv2::Image& i) { i.exifData()["Exif.Image.ImageDescription"] = "Caf\xE9 au lac"; },
