@@ -28,6 +28,16 @@ bool HasBmpSignature(std::span<const unsigned char> start)
     return StartsWith(start, {'B', 'M'});
 }
 
+bool HasPngSignature(std::span<const unsigned char> start)
+{
+    return StartsWith(start, {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'});
+}
+
+bool HasGifSignature(std::span<const unsigned char> start)
+{
+    return StartsWith(start, {'G', 'I', 'F', '8', '7', 'a'}) || StartsWith(start, {'G', 'I', 'F', '8', '9', 'a'});
+}
+
 // The text after the last dot of the file's own name; empty when it has none.
 std::string ExtensionOf(const std::string& fileName)
 {
@@ -79,17 +89,21 @@ const std::vector<TPictureFormatInfo>& PictureFormats()
     static const std::vector<TPictureFormatInfo> formats = {
         {TPictureFormat::Jpeg, "JPEG", {"jpeg", "jpg"}, HasJpegSignature},
         {TPictureFormat::Bmp, "BMP", {"bmp"}, HasBmpSignature},
+        {TPictureFormat::Png, "PNG", {"png"}, HasPngSignature},
     };
     return formats;
 }
 
 TPictureFormat PictureFormatOf(const std::string& fileName)
 {
+    const std::vector<unsigned char> start = FileStart(fileName);
+    if (const TPictureFormatInfo* byContent = FormatWithSignature(start))
+        return byContent->Format;
+    if (HasGifSignature(start))
+        throw EAppError(FormatMessage("\"%s\" is a GIF picture, which is not supported", fileName.c_str()));
     const std::string extension = ExtensionOf(fileName);
     if (const TPictureFormatInfo* byExtension = FormatWithExtension(extension))
         return byExtension->Format;
-    if (const TPictureFormatInfo* byContent = FormatWithSignature(FileStart(fileName)))
-        return byContent->Format;
     throw EAppError(FormatMessage("Unknown picture file extension (.%s) (file \"%s\")", extension.c_str(),
                                   fileName.c_str()));
 }

@@ -17,16 +17,21 @@ namespace {
 
 const std::string JpegStart = "\xFF\xD8\xFF\xE0";
 const std::string BmpStart = "BM6\x01";
+const std::string PngStart = "\x89PNG\r\n\x1A\n";
+const std::string GifStart = "GIF89a";
 
-// "JPEG" or "BMP" for the format found, else the error's message.
+// The name of the format found ("JPEG", "BMP", ...), else the error's message.
 std::string FormatFound(const std::string& fileName)
 {
     std::string found;
-    const std::string error = ErrorOf([&] { found = PictureFormatOf(fileName) == TPictureFormat::Jpeg ? "JPEG" : "BMP"; });
+    const std::string error = ErrorOf([&] {
+        const TPictureFormat format = PictureFormatOf(fileName);
+        found = std::ranges::find(PictureFormats(), format, &TPictureFormatInfo::Format)->Name;
+    });
     return found.empty() ? error : found;
 }
 
-TEST(PictureFormatOf, GoesByExtensionFirstThenByContent)
+TEST(PictureFormatOf, GoesByContentFirstThenByExtension)
 {
     TTempFolder folder;
     struct Case {
@@ -38,9 +43,15 @@ TEST(PictureFormatOf, GoesByExtensionFirstThenByContent)
         {"a.jpg", JpegStart.c_str(), "JPEG"},
         {"b.JPEG", JpegStart.c_str(), "JPEG"},
         {"c.Bmp", BmpStart.c_str(), "BMP"},
-        // A known extension is not second-guessed; the decoder reports a mismatch.
-        {"bitmap.jpg", BmpStart.c_str(), "JPEG"},
-        {"unread.jpg", nullptr, "JPEG"},
+        // What the file holds decides, whatever its name says.
+        {"bitmap.jpg", BmpStart.c_str(), "BMP"},
+        {"image.jpg", PngStart.c_str(), "PNG"},
+        {"photo.png", JpegStart.c_str(), "JPEG"},
+        // Content no decoder knows is left to the decoder of the extension, which reports the damage.
+        {"damaged.png", "hello", "PNG"},
+        {"cut.jpg", "\xFF\xD8", "JPEG"},
+        {"anim.gif", GifStart.c_str(), "\"{file}\" is a GIF picture, which is not supported"},
+        {"anim.png", "GIF87a", "\"{file}\" is a GIF picture, which is not supported"},
         {"photo.dat", JpegStart.c_str(), "JPEG"},
         {"photo.JPG.png", BmpStart.c_str(), "BMP"},
         {"photo", BmpStart.c_str(), "BMP"},
@@ -50,6 +61,7 @@ TEST(PictureFormatOf, GoesByExtensionFirstThenByContent)
         {"empty.dat", "", "Unknown picture file extension (.dat) (file \"{file}\")"},
         {"cut.dat", "\xFF\xD8", "Unknown picture file extension (.dat) (file \"{file}\")"},
         {"gone.png", nullptr, "Cannot open file \"{file}\". " + std::string(std::strerror(ENOENT))},
+        {"gone.jpg", nullptr, "Cannot open file \"{file}\". " + std::string(std::strerror(ENOENT))},
     };
     for (const Case& c : cases) {
         const std::string fileName = folder.File(c.name);
