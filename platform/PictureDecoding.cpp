@@ -5,6 +5,7 @@
 #include "JpegCodec.h"
 #include "PictureFormat.h"
 #include "PngCodec.h"
+#include "WebpCodec.h"
 
 namespace {
 
@@ -17,6 +18,8 @@ void DecodeByFormat(const std::string& fileName, TRowSink& sink)
         return DecodeBmpRows(fileName, sink);
     case TPictureFormat::Png:
         return DecodePngRows(fileName, sink);
+    case TPictureFormat::Webp:
+        return DecodeWebpRows(fileName, sink);
     }
 }
 

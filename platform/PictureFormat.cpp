@@ -33,6 +33,12 @@ bool HasPngSignature(std::span<const unsigned char> start)
     return StartsWith(start, {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'});
 }
 
+// A RIFF container whose form type is WEBP.
+bool HasWebpSignature(std::span<const unsigned char> start)
+{
+    return start.size() >= 12 && StartsWith(start, {'R', 'I', 'F', 'F'}) && StartsWith(start.subspan(8), {'W', 'E', 'B', 'P'});
+}
+
 bool HasGifSignature(std::span<const unsigned char> start)
 {
     return StartsWith(start, {'G', 'I', 'F', '8', '7', 'a'}) || StartsWith(start, {'G', 'I', 'F', '8', '9', 'a'});
@@ -90,6 +96,7 @@ const std::vector<TPictureFormatInfo>& PictureFormats()
         {TPictureFormat::Jpeg, "JPEG", {"jpeg", "jpg"}, HasJpegSignature},
         {TPictureFormat::Bmp, "BMP", {"bmp"}, HasBmpSignature},
         {TPictureFormat::Png, "PNG", {"png"}, HasPngSignature},
+        {TPictureFormat::Webp, "WebP", {"webp"}, HasWebpSignature},
     };
     return formats;
 }

@@ -2,6 +2,7 @@
 #include "ByteFile.h"
 #include "EncodedPictures.h"
 #include "ErrorOf.h"
+#include "ReferencePicture.h"
 #include "PictureDecoding.h"
 #include "PngCodec.h"
 #include "RowSink.h"
@@ -21,23 +22,6 @@ using ::testing::MatchesRegex;
 using ::testing::StartsWith;
 
 namespace {
-
-constexpr int Width = 64;
-constexpr int Height = 48;
-
-using TRgb = std::array<int, 3>;
-
-// The reference picture: channels that differ at every pixel, and an alpha
-// from fully transparent to opaque.
-int Red(int x, int) { return x * 4; }
-int Green(int, int y) { return y * 5; }
-int Blue(int x, int y) { return x * y % 256; }
-int Alpha(int x, int y) { return std::min(x * 5 + y * 3, 255); }
-
-int OverWhite(int value, int alpha)
-{
-    return (value * alpha + 255 * (255 - alpha) + 127) / 255;
-}
 
 // A 16-bit sample that rounds to value, but whose high byte alone is one less for about half the pixels.
 int Wide(int value, int x, int y)
@@ -101,31 +85,6 @@ TPngPicture PictureOf(const TPngCase& c)
     return picture;
 }
 
-TBitmap Decoded(const std::string& fileName)
-{
-    TBitmap bitmap;
-    TBitmapSink sink(bitmap);
-    DecodePictureRows(fileName, sink);
-    return bitmap;
-}
-
-// Largest difference of any channel from the expected colours; 256 when the size differs.
-int LargestDifference(const TBitmap& bitmap, const std::function<TRgb(int x, int y)>& expected)
-{
-    if (bitmap.Width() != Width || bitmap.Height() != Height)
-        return 256;
-    int largest = 0;
-    for (int y = 0; y < Height; ++y)
-        for (int x = 0; x < Width; ++x) {
-            const TRgb colour = expected(x, y);
-            for (int c = 0; c < 3; ++c)
-                largest = std::max(largest, std::abs(bitmap.Row(y)[x * 3 + c] - colour[c]));
-        }
-    return largest;
-}
-
-TRgb Opaque(int x, int y) { return {Red(x, y), Green(x, y), Blue(x, y)}; }
-TRgb Translucent(int x, int y) { return {OverWhite(Red(x, y), Alpha(x, y)), OverWhite(Green(x, y), Alpha(x, y)), OverWhite(Blue(x, y), Alpha(x, y))}; }
 TRgb Grey(int x, int y) { return {Green(x, y), Green(x, y), Green(x, y)}; }
 int PaletteIndex(int x, int y) { return (x + y * Width) % 256; }
 
@@ -143,12 +102,7 @@ protected:
 
     std::string WriteReference(const std::string& name) const
     {
-        TBitmap bitmap(Width, Height);
-        for (int y = 0; y < Height; ++y)
-            for (int x = 0; x < Width; ++x)
-                for (int c = 0; c < 3; ++c)
-                    bitmap.Row(y)[x * 3 + c] = static_cast<uint8_t>(Opaque(x, y)[c]);
-        return WriteRgbPng(Temp(name), bitmap);
+        return WriteRgbPng(Temp(name), ReferenceBitmap());
     }
 
     TTempFolder FFolder;
@@ -243,18 +197,6 @@ void PatchHeaderSize(std::vector<unsigned char>& bytes, uint32_t width, uint32_t
     put(20, height);
     put(29, Crc32(bytes.data() + 12, 17));
 }
-
-// Counts what reaches the sink.
-class TRecordingSink : public TRowSink {
-public:
-    void Traits(const TPictureTraits& traits) override { FTraits = traits; ++FTraitsCalls; }
-    void Start(int, int) override { FStarted = true; }
-    void Row(const uint8_t*) override {}
-
-    TPictureTraits FTraits;
-    int FTraitsCalls = 0;
-    bool FStarted = false;
-};
 
 TEST_F(PngCodecTest, HugeClaimedSizesAreRefusedBeforeTheSinkStarts)
 {

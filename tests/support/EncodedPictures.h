@@ -12,6 +12,8 @@
 
 #include <lcms2.h>
 #include <png.h>
+#include <webp/encode.h>
+#include <webp/mux.h>
 
 // Pictures written by the formats' own libraries, so that tests of our
 // decoders read files made as other programs make them.
@@ -101,6 +103,65 @@ inline std::vector<uint8_t> SrgbProfile()
     return bytes;
 }
 
+inline void WriteEncoded(const std::string& fileName, const uint8_t* data, std::size_t size)
+{
+    FILE* file = std::fopen(fileName.c_str(), "wb");
+    if (!file || std::fwrite(data, 1, size, file) != size)
+        throw std::runtime_error("cannot write the test file \"" + fileName + "\"");
+    std::fclose(file);
+}
+
+// The bytes of a WebP file with an ICCP chunk holding profile added.
+inline std::vector<uint8_t> WithIccProfile(const uint8_t* webp, std::size_t size, const std::vector<uint8_t>& profile)
+{
+    const WebPData bitstream{webp, size};
+    WebPMux* mux = WebPMuxCreate(&bitstream, 1);
+    const WebPData chunk{profile.data(), profile.size()};
+    WebPMuxSetChunk(mux, "ICCP", &chunk, 1);
+    WebPData assembled{};
+    WebPMuxAssemble(mux, &assembled);
+    std::vector<uint8_t> bytes(assembled.bytes, assembled.bytes + assembled.size);
+    WebPDataClear(&assembled);
+    WebPMuxDelete(mux);
+    return bytes;
+}
+
+// A WebP file of width x height pixels of red, green, blue and alpha (rows without padding).
+inline std::string WriteRgbaWebp(const std::string& fileName, const std::vector<uint8_t>& rgba, int width, int height,
+                                 bool lossless, const std::vector<uint8_t>& iccProfile = {})
+{
+    uint8_t* encoded = nullptr;
+    const std::size_t size = lossless ? WebPEncodeLosslessRGBA(rgba.data(), width, height, width * 4, &encoded)
+                                      : WebPEncodeRGBA(rgba.data(), width, height, width * 4, 90, &encoded);
+    if (size == 0)
+        throw std::runtime_error("libwebp could not encode the test file \"" + fileName + "\"");
+    if (iccProfile.empty()) {
+        WriteEncoded(fileName, encoded, size);
+    } else {
+        const std::vector<uint8_t> bytes = WithIccProfile(encoded, size, iccProfile);
+        WriteEncoded(fileName, bytes.data(), bytes.size());
+    }
+    WebPFree(encoded);
+    return fileName;
+}
+
+// bitmap as an opaque WebP file.
+inline std::string WriteWebp(const std::string& fileName, const TBitmap& bitmap, bool lossless)
+{
+    std::vector<uint8_t> rgba;
+    for (int y = 0; y < bitmap.Height(); ++y)
+        for (int x = 0; x < bitmap.Width(); ++x) {
+            rgba.insert(rgba.end(), bitmap.Row(y) + x * 3, bitmap.Row(y) + x * 3 + 3);
+            rgba.push_back(255);
+        }
+    return WriteRgbaWebp(fileName, rgba, bitmap.Width(), bitmap.Height(), lossless);
+}
+
+inline std::string WriteLosslessWebp(const std::string& fileName, const TBitmap& bitmap)
+{
+    return WriteWebp(fileName, bitmap, true);
+}
+
 // Writes bitmap without loss in one format the program reads besides JPEG and BMP.
 struct TLosslessWriter {
     const char* extension;
@@ -111,6 +172,7 @@ inline const std::vector<TLosslessWriter>& LosslessWriters()
 {
     static const std::vector<TLosslessWriter> writers = {
         {"png", WriteRgbPng},
+        {"webp", WriteLosslessWebp},
     };
     return writers;
 }
