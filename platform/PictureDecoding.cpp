@@ -5,6 +5,7 @@
 #include "JpegCodec.h"
 #include "PictureFormat.h"
 #include "PngCodec.h"
+#include "TiffCodec.h"
 #include "WebpCodec.h"
 
 namespace {
@@ -20,6 +21,8 @@ void DecodeByFormat(const std::string& fileName, TRowSink& sink)
         return DecodePngRows(fileName, sink);
     case TPictureFormat::Webp:
         return DecodeWebpRows(fileName, sink);
+    case TPictureFormat::Tiff:
+        return DecodeTiffRows(fileName, sink);
     }
 }
 

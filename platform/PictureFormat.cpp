@@ -39,6 +39,13 @@ bool HasWebpSignature(std::span<const unsigned char> start)
     return start.size() >= 12 && StartsWith(start, {'R', 'I', 'F', 'F'}) && StartsWith(start.subspan(8), {'W', 'E', 'B', 'P'});
 }
 
+// Little- or big-endian byte order mark, then 42 (classic TIFF) or 43 (BigTIFF).
+bool HasTiffSignature(std::span<const unsigned char> start)
+{
+    return StartsWith(start, {'I', 'I', 42, 0}) || StartsWith(start, {'M', 'M', 0, 42})
+        || StartsWith(start, {'I', 'I', 43, 0}) || StartsWith(start, {'M', 'M', 0, 43});
+}
+
 bool HasGifSignature(std::span<const unsigned char> start)
 {
     return StartsWith(start, {'G', 'I', 'F', '8', '7', 'a'}) || StartsWith(start, {'G', 'I', 'F', '8', '9', 'a'});
@@ -97,6 +104,7 @@ const std::vector<TPictureFormatInfo>& PictureFormats()
         {TPictureFormat::Bmp, "BMP", {"bmp"}, HasBmpSignature},
         {TPictureFormat::Png, "PNG", {"png"}, HasPngSignature},
         {TPictureFormat::Webp, "WebP", {"webp"}, HasWebpSignature},
+        {TPictureFormat::Tiff, "TIFF", {"tif", "tiff"}, HasTiffSignature},
     };
     return formats;
 }

@@ -23,12 +23,6 @@ using ::testing::StartsWith;
 
 namespace {
 
-// A 16-bit sample that rounds to value, but whose high byte alone is one less for about half the pixels.
-int Wide(int value, int x, int y)
-{
-    return std::clamp(value * 257 + (x + y) % 256 - 128, 0, 65535);
-}
-
 png_color PaletteColour(int index)
 {
     return {static_cast<png_byte>(index), static_cast<png_byte>(255 - index), static_cast<png_byte>(index * 7 % 256)};

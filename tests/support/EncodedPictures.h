@@ -3,6 +3,7 @@
 #include "Bitmap.h"
 
 #include <csetjmp>
+#include <algorithm>
 #include <cstdint>
 #include <cstdio>
 #include <functional>
@@ -12,6 +13,7 @@
 
 #include <lcms2.h>
 #include <png.h>
+#include <tiffio.h>
 #include <webp/encode.h>
 #include <webp/mux.h>
 
@@ -162,6 +164,74 @@ inline std::string WriteLosslessWebp(const std::string& fileName, const TBitmap&
     return WriteWebp(fileName, bitmap, true);
 }
 
+// A TIFF as libtiff writes it: samples in the machine's byte order, rows without padding.
+struct TTiffPicture {
+    int width = 0;
+    int height = 0;
+    uint16_t samplesPerPixel = 3;
+    uint16_t bitsPerSample = 8;
+    uint16_t photometric = PHOTOMETRIC_RGB;
+    std::vector<uint8_t> samples;
+    std::vector<uint16_t> extraSamples;  // types of the samples beyond the colours
+    uint16_t compression = COMPRESSION_NONE;
+    int tileSide = 0;                    // 0: one strip of rows
+    std::vector<uint16_t> colourMap;     // red, then green, then blue entries
+    std::vector<uint8_t> iccProfile;
+};
+
+inline void WriteTiff(const std::string& fileName, const TTiffPicture& picture)
+{
+    TIFF* tiff = TIFFOpen(fileName.c_str(), "w");
+    if (!tiff)
+        throw std::runtime_error("cannot create the test file \"" + fileName + "\"");
+    TIFFSetField(tiff, TIFFTAG_IMAGEWIDTH, static_cast<uint32_t>(picture.width));
+    TIFFSetField(tiff, TIFFTAG_IMAGELENGTH, static_cast<uint32_t>(picture.height));
+    TIFFSetField(tiff, TIFFTAG_SAMPLESPERPIXEL, picture.samplesPerPixel);
+    TIFFSetField(tiff, TIFFTAG_BITSPERSAMPLE, picture.bitsPerSample);
+    TIFFSetField(tiff, TIFFTAG_PHOTOMETRIC, picture.photometric);
+    TIFFSetField(tiff, TIFFTAG_PLANARCONFIG, PLANARCONFIG_CONTIG);
+    TIFFSetField(tiff, TIFFTAG_COMPRESSION, picture.compression);
+    if (!picture.extraSamples.empty())
+        TIFFSetField(tiff, TIFFTAG_EXTRASAMPLES, static_cast<uint16_t>(picture.extraSamples.size()), picture.extraSamples.data());
+    if (!picture.colourMap.empty()) {
+        const std::size_t entries = picture.colourMap.size() / 3;
+        TIFFSetField(tiff, TIFFTAG_COLORMAP, picture.colourMap.data(), picture.colourMap.data() + entries,
+                     picture.colourMap.data() + 2 * entries);
+    }
+    if (!picture.iccProfile.empty())
+        TIFFSetField(tiff, TIFFTAG_ICCPROFILE, static_cast<uint32_t>(picture.iccProfile.size()), picture.iccProfile.data());
+    const std::size_t rowBytes = picture.samples.size() / static_cast<std::size_t>(picture.height);
+    const std::size_t pixelBytes = rowBytes / static_cast<std::size_t>(picture.width);
+    bool written = true;
+    if (picture.tileSide > 0) {
+        const auto side = static_cast<uint32_t>(picture.tileSide);
+        TIFFSetField(tiff, TIFFTAG_TILEWIDTH, side);
+        TIFFSetField(tiff, TIFFTAG_TILELENGTH, side);
+        std::vector<uint8_t> tile(side * side * pixelBytes);
+        for (uint32_t top = 0; top < static_cast<uint32_t>(picture.height); top += side)
+            for (uint32_t left = 0; left < static_cast<uint32_t>(picture.width); left += side) {
+                for (uint32_t y = 0; y < side; ++y)
+                    std::copy_n(picture.samples.data() + (top + y) * rowBytes + left * pixelBytes, side * pixelBytes,
+                                tile.data() + y * side * pixelBytes);
+                written = written && TIFFWriteTile(tiff, tile.data(), left, top, 0, 0) >= 0;
+            }
+    } else {
+        TIFFSetField(tiff, TIFFTAG_ROWSPERSTRIP, static_cast<uint32_t>(7));
+        for (int y = 0; y < picture.height; ++y)
+            written = written && TIFFWriteScanline(tiff, const_cast<uint8_t*>(picture.samples.data()) + static_cast<std::size_t>(y) * rowBytes,
+                                                   static_cast<uint32_t>(y), 0) >= 0;
+    }
+    TIFFClose(tiff);
+    if (!written)
+        throw std::runtime_error("libtiff could not write the test file \"" + fileName + "\"");
+}
+
+inline std::string WriteRgbTiff(const std::string& fileName, const TBitmap& bitmap)
+{
+    WriteTiff(fileName, {bitmap.Width(), bitmap.Height(), 3, 8, PHOTOMETRIC_RGB, PackedRgb(bitmap), {}, COMPRESSION_LZW, 0, {}, {}});
+    return fileName;
+}
+
 // Writes bitmap without loss in one format the program reads besides JPEG and BMP.
 struct TLosslessWriter {
     const char* extension;
@@ -173,6 +243,7 @@ inline const std::vector<TLosslessWriter>& LosslessWriters()
     static const std::vector<TLosslessWriter> writers = {
         {"png", WriteRgbPng},
         {"webp", WriteLosslessWebp},
+        {"tif", WriteRgbTiff},
     };
     return writers;
 }

@@ -32,6 +32,12 @@ inline int OverWhite(int value, int alpha)
     return (value * alpha + 255 * (255 - alpha) + 127) / 255;
 }
 
+// A 16-bit sample that rounds to value, but whose high byte alone is one less for about half the pixels.
+inline int Wide(int value, int x, int y)
+{
+    return std::clamp(value * 257 + (x + y) % 256 - 128, 0, 65535);
+}
+
 inline TRgb Opaque(int x, int y) { return {Red(x, y), Green(x, y), Blue(x, y)}; }
 inline TRgb Translucent(int x, int y)
 {
