@@ -2,6 +2,7 @@
 
 #include "AppError.h"
 #include "BmpCodec.h"
+#include "HeifCodec.h"
 #include "JpegCodec.h"
 #include "PictureFormat.h"
 #include "PngCodec.h"
@@ -23,6 +24,8 @@ void DecodeByFormat(const std::string& fileName, TRowSink& sink)
         return DecodeWebpRows(fileName, sink);
     case TPictureFormat::Tiff:
         return DecodeTiffRows(fileName, sink);
+    case TPictureFormat::Heif:
+        return DecodeHeifRows(fileName, sink);
     }
 }
 

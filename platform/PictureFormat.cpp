@@ -46,6 +46,18 @@ bool HasTiffSignature(std::span<const unsigned char> start)
         || StartsWith(start, {'I', 'I', 43, 0}) || StartsWith(start, {'M', 'M', 0, 43});
 }
 
+// An ISO media file whose "ftyp" box names a HEIF still-picture brand as its major brand.
+bool HasHeifSignature(std::span<const unsigned char> start)
+{
+    if (start.size() < 12 || !StartsWith(start.subspan(4), {'f', 't', 'y', 'p'}))
+        return false;
+    const std::string brand(start.begin() + 8, start.begin() + 12);
+    for (const char* heifBrand : {"heic", "heix", "heim", "heis", "hevc", "hevx", "mif1", "msf1"})
+        if (brand == heifBrand)
+            return true;
+    return false;
+}
+
 bool HasGifSignature(std::span<const unsigned char> start)
 {
     return StartsWith(start, {'G', 'I', 'F', '8', '7', 'a'}) || StartsWith(start, {'G', 'I', 'F', '8', '9', 'a'});
@@ -105,6 +117,7 @@ const std::vector<TPictureFormatInfo>& PictureFormats()
         {TPictureFormat::Png, "PNG", {"png"}, HasPngSignature},
         {TPictureFormat::Webp, "WebP", {"webp"}, HasWebpSignature},
         {TPictureFormat::Tiff, "TIFF", {"tif", "tiff"}, HasTiffSignature},
+        {TPictureFormat::Heif, "HEIC", {"heic", "heif"}, HasHeifSignature},
     };
     return formats;
 }

@@ -9,7 +9,7 @@
 // the open-picture dialog all go by this one table and rule, so that every
 // place accepts the same files.
 
-enum class TPictureFormat { Jpeg, Bmp, Png, Webp, Tiff };
+enum class TPictureFormat { Jpeg, Bmp, Png, Webp, Tiff, Heif };
 
 // How many bytes from the start of a file the signature tests are given at
 // most; a shorter file gives them all it has.

@@ -202,6 +202,17 @@ TEST_F(PictureLoaderTest, OtherFormatsLoadLikeTheSamePixelsWhateverTheirName)
     }
 }
 
+TEST_F(PictureLoaderTest, HeicPicturesLoadCloseToTheirPixelsAndTellTheirSize)
+{
+    const TBitmap photo = DrawnPhoto(300, 200);
+    const std::string heic = WriteHeic(PathOf("photo.heic"), PackedRgb(photo), 300, 200, false);
+    const std::string bmp = SaveAsBmp(photo, PathOf("photo.bmp"));
+    EXPECT_EQ(PictureSize(heic), QSize(300, 200));
+    const QImage loaded = LoadPicture(heic, QSize(70, 70));
+    ASSERT_EQ(loaded.size(), QSize(70, 70));
+    EXPECT_LT(MeanDifference(loaded, LoadPicture(bmp, QSize(70, 70))), 3);
+}
+
 TEST(JpegScaleFor, PicksTheSmallestScaleThatStillCovers)
 {
     struct Case {

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include <lcms2.h>
+#include <libheif/heif.h>
 #include <png.h>
 #include <tiffio.h>
 #include <webp/encode.h>
@@ -229,6 +230,35 @@ inline void WriteTiff(const std::string& fileName, const TTiffPicture& picture)
 inline std::string WriteRgbTiff(const std::string& fileName, const TBitmap& bitmap)
 {
     WriteTiff(fileName, {bitmap.Width(), bitmap.Height(), 3, 8, PHOTOMETRIC_RGB, PackedRgb(bitmap), {}, COMPRESSION_LZW, 0, {}, {}});
+    return fileName;
+}
+
+// A HEIC file (HEVC through x265, quality 90) of width x height pixels given as
+// rows without padding of red, green, blue and, when alpha, alpha.
+inline std::string WriteHeic(const std::string& fileName, const std::vector<uint8_t>& pixels, int width, int height, bool alpha,
+                             const std::vector<uint8_t>& iccProfile = {})
+{
+    heif_context* context = heif_context_alloc();
+    heif_encoder* encoder = nullptr;
+    heif_context_get_encoder_for_format(context, heif_compression_HEVC, &encoder);
+    heif_encoder_set_lossy_quality(encoder, 90);
+    heif_image* image = nullptr;
+    heif_image_create(width, height, heif_colorspace_RGB, alpha ? heif_chroma_interleaved_RGBA : heif_chroma_interleaved_RGB, &image);
+    heif_image_add_plane(image, heif_channel_interleaved, width, height, 8);
+    int stride = 0;
+    uint8_t* plane = heif_image_get_plane(image, heif_channel_interleaved, &stride);
+    const std::size_t rowBytes = static_cast<std::size_t>(width) * (alpha ? 4 : 3);
+    for (int y = 0; y < height; ++y)
+        std::copy_n(pixels.data() + static_cast<std::size_t>(y) * rowBytes, rowBytes, plane + static_cast<std::ptrdiff_t>(y) * stride);
+    if (!iccProfile.empty())
+        heif_image_set_raw_color_profile(image, "prof", iccProfile.data(), iccProfile.size());
+    const heif_error encoded = heif_context_encode_image(context, image, encoder, nullptr, nullptr);
+    const heif_error written = encoded.code == heif_error_Ok ? heif_context_write_to_file(context, fileName.c_str()) : encoded;
+    heif_image_release(image);
+    heif_encoder_release(encoder);
+    heif_context_free(context);
+    if (written.code != heif_error_Ok)
+        throw std::runtime_error("libheif could not write the test file \"" + fileName + "\": " + written.message);
     return fileName;
 }
 
