@@ -51,8 +51,8 @@ std::vector<uint8_t> IccProfileOf(const heif_image_handle* handle)
     return profile;
 }
 
-// The whole picture as interleaved 8-bit RGB, or RGBA when it has alpha;
-// strict decoding makes damaged HEVC data an error instead of a grey patch.
+// The whole picture as interleaved 8-bit RGB, or RGBA when it has alpha,
+// decoded strictly: what the HEVC decoder reports as damaged is an error.
 TImage DecodeWhole(const heif_image_handle* handle, bool alpha)
 {
     TOptions options(heif_decoding_options_alloc(), heif_decoding_options_free);

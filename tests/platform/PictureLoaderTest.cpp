@@ -202,6 +202,27 @@ TEST_F(PictureLoaderTest, OtherFormatsLoadLikeTheSamePixelsWhateverTheirName)
     }
 }
 
+TEST_F(PictureLoaderTest, DamagedFilesOfEveryFormatCloseTheirFiles)
+{
+    const TBitmap photo = DrawnPhoto(64, 48);
+    std::vector<std::string> damaged;
+    std::vector<std::pair<std::string, std::string>> written;
+    for (const TLosslessWriter& writer : LosslessWriters())
+        written.emplace_back(writer.extension, writer.write(PathOf(std::string("good.") + writer.extension), photo));
+    written.emplace_back("heic", WriteHeic(PathOf("good.heic"), PackedRgb(photo), 64, 48, false));
+    for (const auto& [extension, file] : written) {
+        std::vector<unsigned char> bytes = ReadFileBytes(file);
+        bytes.resize(bytes.size() / 2);
+        damaged.push_back(PathOf("damaged." + extension));
+        WriteFileBytes(damaged.back(), bytes);
+    }
+    const int before = OpenFileCount();
+    for (int i = 0; i < 20; ++i)
+        for (const std::string& file : damaged)
+            EXPECT_NE(ErrorOf([&] { LoadPicture(file, QSize(70, 70)); }), "(no error)") << file;
+    EXPECT_EQ(OpenFileCount(), before);
+}
+
 TEST_F(PictureLoaderTest, HeicPicturesLoadCloseToTheirPixelsAndTellTheirSize)
 {
     const TBitmap photo = DrawnPhoto(300, 200);
