@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <utility>
 #include <string>
 #include <vector>
 
@@ -72,6 +73,21 @@ TEST_F(HeifCodecTest, PicturesDecodeAsLibheifGivesThemWithAlphaOverWhite)
             return TRgb{OverWhite(Red(x, y), a), OverWhite(Green(x, y), a), OverWhite(128, a)};
         };
         EXPECT_LE(LargestDifference(decoded, written), 24) << fileName;
+    }
+}
+
+TEST_F(HeifCodecTest, TheFilesRotationIsApplied)
+{
+    const std::string fileName =
+        WriteHeic(Temp("rotated.heic"), SmoothPixels(false), Width, Height, false, {}, heif_orientation_rotate_90_cw);
+    const TBitmap decoded = Decoded(fileName);
+    ASSERT_EQ(decoded.Width(), Height);
+    ASSERT_EQ(decoded.Height(), Width);
+    // Turned clockwise: the stored picture's left column becomes the top row, its bottom first.
+    for (const auto& [x, y] : {std::pair{0, 0}, std::pair{Height - 1, 0}, std::pair{0, Width - 1}, std::pair{Height - 1, Width - 1}}) {
+        const uint8_t* pixel = decoded.Row(y) + x * 3;
+        EXPECT_NEAR(pixel[0], Red(y, Height - 1 - x), 24) << x << ", " << y;
+        EXPECT_NEAR(pixel[1], Green(y, Height - 1 - x), 24) << x << ", " << y;
     }
 }
 

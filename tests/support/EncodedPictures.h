@@ -234,9 +234,10 @@ inline std::string WriteRgbTiff(const std::string& fileName, const TBitmap& bitm
 }
 
 // A HEIC file (HEVC through x265, quality 90) of width x height pixels given as
-// rows without padding of red, green, blue and, when alpha, alpha.
+// rows without padding of red, green, blue and, when alpha, alpha; orientation
+// other than normal is stored as the file's rotation and mirroring.
 inline std::string WriteHeic(const std::string& fileName, const std::vector<uint8_t>& pixels, int width, int height, bool alpha,
-                             const std::vector<uint8_t>& iccProfile = {})
+                             const std::vector<uint8_t>& iccProfile = {}, heif_orientation orientation = heif_orientation_normal)
 {
     heif_context* context = heif_context_alloc();
     heif_encoder* encoder = nullptr;
@@ -252,7 +253,10 @@ inline std::string WriteHeic(const std::string& fileName, const std::vector<uint
         std::copy_n(pixels.data() + static_cast<std::size_t>(y) * rowBytes, rowBytes, plane + static_cast<std::ptrdiff_t>(y) * stride);
     if (!iccProfile.empty())
         heif_image_set_raw_color_profile(image, "prof", iccProfile.data(), iccProfile.size());
-    const heif_error encoded = heif_context_encode_image(context, image, encoder, nullptr, nullptr);
+    heif_encoding_options* options = heif_encoding_options_alloc();
+    options->image_orientation = orientation;
+    const heif_error encoded = heif_context_encode_image(context, image, encoder, options, nullptr);
+    heif_encoding_options_free(options);
     const heif_error written = encoded.code == heif_error_Ok ? heif_context_write_to_file(context, fileName.c_str()) : encoded;
     heif_image_release(image);
     heif_encoder_release(encoder);
