@@ -9,6 +9,8 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <iterator>
+#include <utility>
 #include <string>
 #include <vector>
 
@@ -117,6 +119,43 @@ TEST_F(TiffCodecTest, DamagedFilesAreErrorsNamingTheFile)
         WriteFileBytes(fileName, c.bytes);
         EXPECT_THAT(ErrorOf([&] { Decoded(fileName); }), MatchesRegex("TIFF data is damaged \\(.+\\) \\(file \"" + fileName + "\"\\)"))
             << c.name;
+    }
+}
+
+// A little-endian TIFF of one grey strip whose directory claims width x height pixels.
+std::vector<unsigned char> ClaimingTiff(uint32_t width, uint32_t height)
+{
+    std::vector<unsigned char> bytes = {'I', 'I', 42, 0, 8, 0, 0, 0};
+    const auto put16 = [&](uint32_t value) { bytes.insert(bytes.end(), {static_cast<unsigned char>(value), static_cast<unsigned char>(value >> 8)}); };
+    const auto put32 = [&](uint32_t value) { put16(value & 0xFFFF); put16(value >> 16); };
+    const std::pair<uint16_t, uint32_t> entries[] = {
+        {TIFFTAG_IMAGEWIDTH, width}, {TIFFTAG_IMAGELENGTH, height}, {TIFFTAG_BITSPERSAMPLE, 8},
+        {TIFFTAG_PHOTOMETRIC, PHOTOMETRIC_MINISBLACK}, {TIFFTAG_STRIPOFFSETS, 200}, {TIFFTAG_SAMPLESPERPIXEL, 1},
+        {TIFFTAG_ROWSPERSTRIP, height}, {TIFFTAG_STRIPBYTECOUNTS, 16},
+    };
+    put16(std::size(entries));
+    for (const auto& [tag, value] : entries) {
+        put16(tag);
+        put16(TIFF_LONG);
+        put32(1);
+        put32(value);
+    }
+    put32(0);
+    bytes.resize(216, 0x80);
+    return bytes;
+}
+
+TEST_F(TiffCodecTest, HugeClaimedSizesAreRefusedBeforeTheSinkStarts)
+{
+    WriteFileBytes(Temp("small.tif"), ClaimingTiff(4, 4));
+    TRecordingSink small;
+    DecodeTiffRows(Temp("small.tif"), small);
+    EXPECT_TRUE(small.FStarted);
+    for (const auto& [width, height] : {std::pair<uint32_t, uint32_t>{60000, 60000}, {100000, 10}, {20000, 20000}}) {
+        WriteFileBytes(Temp("huge.tif"), ClaimingTiff(width, height));
+        TRecordingSink sink;
+        EXPECT_THAT(ErrorOf([&] { DecodeTiffRows(Temp("huge.tif"), sink); }), StartsWith("Picture is too large"));
+        EXPECT_FALSE(sink.FStarted);
     }
 }
 
