@@ -55,7 +55,7 @@ public:
             FInfo = png_create_info_struct(FPng);
         if (!FInfo) {
             Release();
-            throw EAppError("PNG data is damaged (out of memory)");
+            throw EAppError("Not enough memory to read the PNG file");
         }
         png_init_io(FPng, FFile);
     }

@@ -16,7 +16,8 @@
 //
 // Throws EAppError "Cannot open file "%s". %s" with the system's reason, the
 // size limits of Bitmap.h (checked on the header, before allocating), "Not
-// enough memory to decode the picture (W x H pixels)", and "PNG data is
+// enough memory to decode the picture (W x H pixels)" (and "Not enough memory
+// to read the PNG file" when libpng cannot even start), and "PNG data is
 // damaged (%s)" with libpng's message for everything libpng refuses (not a
 // PNG, bad checksums of the header or picture data, data that ends early).
 // An error from the sink passes through.
