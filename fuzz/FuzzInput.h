@@ -59,8 +59,8 @@ inline std::string WriteFuzzInput(const uint8_t* data, std::size_t size, const s
 // covered by the unit tests.
 inline constexpr uint64_t FuzzMaxPixels = 1024 * 1024;
 
-// The largest size that any JPEG frame header or the BMP header in the input
-// claims. Every byte pair that looks like a frame marker counts, wherever it
+// The largest size that any JPEG frame header, the BMP header or the PNG
+// header in the input claims. Every byte pair that looks like a frame marker counts, wherever it
 // stands, so that no header the decoder might find is missed.
 inline uint64_t ClaimedPixels(const uint8_t* data, std::size_t size)
 {
@@ -75,6 +75,12 @@ inline uint64_t ClaimedPixels(const uint8_t* data, std::size_t size)
         largest = os2 ? static_cast<uint64_t>(data[18] | data[19] << 8) * static_cast<uint64_t>(data[20] | data[21] << 8)
                       : side(u32le(18)) * side(u32le(22));
     }
+    const auto u32be = [data](std::size_t at) {
+        return static_cast<uint64_t>(data[at]) << 24 | static_cast<uint64_t>(data[at + 1]) << 16
+            | static_cast<uint64_t>(data[at + 2]) << 8 | data[at + 3];
+    };
+    if (size >= 24 && data[0] == 0x89 && data[1] == 'P' && data[2] == 'N' && data[3] == 'G')
+        largest = u32be(16) * u32be(20);
     for (std::size_t at = 0; at + 9 <= size; ++at) {
         const uint8_t marker = data[at + 1];
         if (data[at] == 0xFF && marker >= 0xC0 && marker <= 0xCF && marker != 0xC4 && marker != 0xC8 && marker != 0xCC)

@@ -1,6 +1,7 @@
 // The picture loader of the window: a JPEG decoded at a reduced scale chosen
-// from its header, or a BMP, then reduced to the size of a grid cell or a
-// preview. The input is named after what its first bytes say it is.
+// from its header, or another format streamed through the reducer, then
+// reduced to the size of a grid cell or a preview. The input is named after
+// what its first bytes say it is; the loader goes by those bytes anyway.
 #include "AppError.h"
 #include "FuzzInput.h"
 #include "PictureLoader.h"

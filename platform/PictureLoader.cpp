@@ -1,8 +1,8 @@
 #include "PictureLoader.h"
 
 #include "AppError.h"
-#include "BmpCodec.h"
 #include "JpegCodec.h"
+#include "PictureDecoding.h"
 #include "PictureFormat.h"
 #include "PictureReducer.h"
 
@@ -26,18 +26,6 @@ QImage ImageFromBitmap(const TBitmap& bitmap)
     return picture;
 }
 
-// The name of Qt's image handler that reads the header of a format.
-const char* QtFormatName(TPictureFormat format)
-{
-    switch (format) {
-    case TPictureFormat::Jpeg:
-        return "jpeg";
-    case TPictureFormat::Bmp:
-        return "bmp";
-    }
-    return "";
-}
-
 // libjpeg gives ceil(side / denominator) pixels at a reduced scale.
 int ScaledSide(int side, int denominator)
 {
@@ -54,11 +42,42 @@ TBitmap DecodeJpegToFit(const std::string& fileName, QSize fitInto)
 
 // Averages blocks of pixels as the rows come out of the decoder, so that only
 // the reduced picture is ever held, whatever size the file claims.
-QImage DecodeBmpToFit(const std::string& fileName, QSize fitInto)
+QImage DecodeRowsToFit(const std::string& fileName, QSize fitInto)
 {
     TPictureReducer reducer(fitInto);
-    DecodeBmpRows(fileName, reducer);
+    DecodePictureRows(fileName, reducer);
     return reducer.TakeResult();
+}
+
+// Thrown by THeaderSizeSink to stop the decoder once it knows the size.
+struct TSizeKnown {
+    QSize size;
+};
+
+// Takes the size a decoder reads from the header and stops it before any pixel is decoded.
+class THeaderSizeSink : public TRowSink {
+public:
+    void Start(int width, int height) override { throw TSizeKnown{QSize(width, height)}; }
+    void Row(const uint8_t*) override {}
+};
+
+QSize DecodedHeaderSize(const std::string& fileName)
+{
+    try {
+        THeaderSizeSink sink;
+        DecodePictureRows(fileName, sink);
+    } catch (const TSizeKnown& known) {
+        return known.size;
+    }
+    return {};
+}
+
+// qtFormat: the name of Qt's image handler for the format.
+QSize QtHeaderSize(const std::string& fileName, const char* qtFormat)
+{
+    QImageReader reader(QString::fromStdString(fileName), qtFormat);
+    reader.setAutoDetectImageFormat(false);
+    return reader.size();
 }
 
 } // namespace
@@ -93,23 +112,27 @@ QImage ReducePicture(const QImage& picture, QSize fitInto)
 
 QImage LoadPicture(const std::string& fileName, QSize fitInto)
 {
-    switch (PictureFormatOf(fileName)) {
-    case TPictureFormat::Jpeg:
-        return ReducePicture(ImageFromBitmap(DecodeJpegToFit(fileName, fitInto)), fitInto);
-    case TPictureFormat::Bmp:
-        return ReducePicture(DecodeBmpToFit(fileName, fitInto), fitInto);
-    }
-    return {};
+    return NamingFile(fileName, [&] {
+        if (PictureFormatOf(fileName) == TPictureFormat::Jpeg)
+            return ReducePicture(ImageFromBitmap(DecodeJpegToFit(fileName, fitInto)), fitInto);
+        return ReducePicture(DecodeRowsToFit(fileName, fitInto), fitInto);
+    });
 }
 
 // Qt's reader is held to the format the loader would decode with, so that a
-// size is given for just the files the loader reads.
+// size is given for just the files the loader reads; the other formats' own
+// decoders read their headers.
 QSize PictureSize(const std::string& fileName)
 {
     try {
-        QImageReader reader(QString::fromStdString(fileName), QtFormatName(PictureFormatOf(fileName)));
-        reader.setAutoDetectImageFormat(false);
-        return reader.size();
+        switch (PictureFormatOf(fileName)) {
+        case TPictureFormat::Jpeg:
+            return QtHeaderSize(fileName, "jpeg");
+        case TPictureFormat::Bmp:
+            return QtHeaderSize(fileName, "bmp");
+        default:
+            return DecodedHeaderSize(fileName);
+        }
     } catch (const EAppError&) {
         return {};
     }

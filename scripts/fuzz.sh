@@ -24,12 +24,12 @@ cmake --build "$build" -j "$(nproc 2>/dev/null || echo 2)" --target fuzzers
 # The seed folders and the extra flags of each target.
 declare -A seeds=(
   [jpeg_decode_fuzzer]="jpeg"
-  [picture_loader_fuzzer]="jpeg bmp"
+  [picture_loader_fuzzer]="jpeg bmp png webp tiff heif"
   [bmp_decode_fuzzer]="bmp"
   [project_load_fuzzer]="project"
   [theme_colours_fuzzer]="theme"
   [ini_file_fuzzer]="ini"
-  [photo_export_fuzzer]="jpeg bmp"
+  [photo_export_fuzzer]="jpeg bmp png webp tiff heif"
   [photo_caption_fuzzer]="caption jpeg"
 )
 declare -A flags=(

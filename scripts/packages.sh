@@ -16,5 +16,6 @@ install_packages() {
 build_packages=(
   cmake ninja-build g++ pkg-config
   qt6-base-dev qt6-qpa-plugins fonts-dejavu-core
-  libjpeg62-turbo-dev libpugixml-dev libexiv2-dev
+  libjpeg62-turbo-dev libpugixml-dev libexiv2-dev libpng-dev libwebp-dev libtiff-dev libheif-dev
+  liblcms2-dev
 )

@@ -1,11 +1,9 @@
 #include "PhotoExport.h"
 
-#include "AppError.h"
 #include "AreaScaler.h"
-#include "BmpCodec.h"
 #include "Convert.h"
 #include "JpegCodec.h"
-#include "PictureFormat.h"
+#include "PictureDecoding.h"
 #include "RowSink.h"
 
 #include <optional>
@@ -34,30 +32,12 @@ private:
     std::optional<TAreaScaler> FThumbnail;
 };
 
-void DecodeInto(const std::string& fileName, TRowSink& sink)
-{
-    switch (PictureFormatOf(fileName)) {
-    case TPictureFormat::Jpeg:
-        DecodeJpegRows(fileName, sink);
-        break;
-    case TPictureFormat::Bmp:
-        DecodeBmpRows(fileName, sink);
-        break;
-    }
-}
-
-// Decodes the photo; an error that does not say which file failed gets its name.
-void DecodePhoto(const std::string& fileName, TRowSink& sink)
-{
-    NamingFile(fileName, [&] { DecodeInto(fileName, sink); });
-}
-
 } // namespace
 
 void ExportPhoto(const std::string& fileName, int position, const std::string& imagesFolder)
 {
     TExportSink sink;
-    DecodePhoto(fileName, sink);
+    DecodePictureRows(fileName, sink);
     const std::string base = imagesFolder + IntToStr(position);
     EncodeJpegFile(sink.TakeDisplay(), base + ".jpg");
     EncodeJpegFile(sink.TakeThumbnail(), base + "_s.jpg");

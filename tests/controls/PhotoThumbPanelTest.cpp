@@ -1,6 +1,7 @@
 #include "PhotoThumbPanel.h"
 
 #include "AppError.h"
+#include "ByteFile.h"
 
 #include <QApplication>
 #include <QFocusEvent>
@@ -740,15 +741,15 @@ TEST_F(PhotoThumbPanelTest, FailedLoadKeepsThePreviousPicture)
     item.SetPicture(photo);
 
     QTemporaryDir folder;
-    const std::string png = folder.filePath("beach.png").toStdString();
-    ASSERT_TRUE(photo.save(QString::fromStdString(png), "PNG"));
+    const std::string gif = folder.filePath("beach.gif").toStdString();
+    WriteFileString(gif, "GIF89a\x01\x00\x01\x00");
     try {
-        item.SetFileName(png);
-        FAIL() << "a PNG file was accepted";
+        item.SetFileName(gif);
+        FAIL() << "a GIF file was accepted";
     } catch (const EAppError& error) {
-        EXPECT_EQ(error.what(), "Unknown picture file extension (.png) (file \"" + png + "\")");
+        EXPECT_EQ(error.what(), "\"" + gif + "\" is a GIF picture, which is not supported");
     }
-    EXPECT_EQ(item.FileName(), png);
+    EXPECT_EQ(item.FileName(), gif);
     EXPECT_EQ(item.Image()->picture().toImage(), photo);
 
     const std::string missing = std::string(PICTAVO_BUILD_DIR) + "/no such photo.jpg";

@@ -99,11 +99,6 @@ std::vector<unsigned char>::const_iterator FindMarker(const std::vector<unsigned
     return std::search(bytes.begin(), bytes.end(), std::begin(marker), std::end(marker));
 }
 
-int OpenFileCount()
-{
-    return static_cast<int>(std::distance(std::filesystem::directory_iterator("/proc/self/fd"), {}));
-}
-
 class JpegCodecTest : public ::testing::Test {
 protected:
     std::string Temp(const std::string& name) const { return FFolder.File(name); }

@@ -4,6 +4,7 @@
 #include "BmpCodec.h"
 #include "ByteFile.h"
 #include "ChildProcess.h"
+#include "EncodedPictures.h"
 #include "ErrorOf.h"
 #include "JpegCodec.h"
 #include "PictureReducer.h"
@@ -13,6 +14,7 @@
 #include <QFile>
 #include <QPainter>
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -124,32 +126,47 @@ TEST_F(PictureLoaderTest, FilesOfNoKnownExtensionOrContentAreRefusedWithTheirNam
         std::string extension;
     };
     const Case cases[] = {
-        {"photo.png", ".png"},
+        {"photo.txt", ".txt"},
         {"photo.JPG.gif", ".gif"},
         {"photo", "."},
         {"photo.", "."},
     };
     for (const Case& c : cases) {
         const std::string fileName = PathOf(c.fileName);
-        WriteFileBytes(fileName, {'G', 'I', 'F', '8', '9', 'a'});
+        WriteFileBytes(fileName, {'h', 'e', 'l', 'l', 'o'});
         EXPECT_EQ(ErrorOf([&] { LoadPicture(fileName, QSize(70, 70)); }),
                   "Unknown picture file extension (" + c.extension + ") (file \"" + fileName + "\")");
         EXPECT_FALSE(PictureSize(fileName).isValid()) << c.fileName;
     }
 }
 
-TEST_F(PictureLoaderTest, BadFilesFailWithTheDecodersTexts)
+TEST_F(PictureLoaderTest, GifPicturesAreRefusedAsSuchWithTheirName)
+{
+    for (const char* name : {"anim.gif", "anim.jpg", "anim"}) {
+        const std::string fileName = PathOf(name);
+        WriteFileBytes(fileName, {'G', 'I', 'F', '8', '9', 'a', 1, 0, 1, 0});
+        EXPECT_EQ(ErrorOf([&] { LoadPicture(fileName, QSize(70, 70)); }),
+                  "\"" + fileName + "\" is a GIF picture, which is not supported") << name;
+        EXPECT_FALSE(PictureSize(fileName).isValid()) << name;
+    }
+}
+
+TEST_F(PictureLoaderTest, BadFilesFailWithTheDecodersTextsNamingTheFile)
 {
     const std::string missing = PathOf("missing.jpg");
-    const std::string notJpeg = CopyAs(BmpData + "g/rgb24.bmp", "bitmap.jpg");
-    const std::string notBmp = CopyAs(JpegData + "testorig.jpg", "photo.bmp");
+    const std::string notJpeg = PathOf("notes.jpg");
+    const std::string notBmp = PathOf("notes.bmp");
+    const std::string monkey12 = JpegData + "monkey12.jpg";
+    const std::string shortBmp = BmpData + "b/shortfile.bmp";
+    WriteFileBytes(notJpeg, {'h', 'e', 'l', 'l', 'o'});
+    WriteFileBytes(notBmp, {'h', 'e', 'l', 'l', 'o'});
     for (const QSize fitInto : {QSize(), QSize(70, 70)}) {
         EXPECT_EQ(ErrorOf([&] { LoadPicture(missing, fitInto); }).rfind("Cannot open file \"" + missing + "\". ", 0), 0U);
-        EXPECT_EQ(ErrorOf([&] { LoadPicture(notJpeg, fitInto); }), ErrorOf([&] { DecodeJpegFile(notJpeg); }));
-        EXPECT_EQ(ErrorOf([&] { LoadPicture(JpegData + "monkey12.jpg", fitInto); }),
-                  ErrorOf([&] { DecodeJpegFile(JpegData + "monkey12.jpg"); }));
-        EXPECT_EQ(ErrorOf([&] { LoadPicture(notBmp, fitInto); }), "Bitmap image is not valid");
-        EXPECT_EQ(ErrorOf([&] { LoadPicture(BmpData + "b/shortfile.bmp", fitInto); }), "Bitmap image is not valid");
+        for (const std::string& jpeg : {notJpeg, monkey12})
+            EXPECT_EQ(ErrorOf([&] { LoadPicture(jpeg, fitInto); }),
+                      MessageNamingFile(ErrorOf([&] { DecodeJpegFile(jpeg); }), jpeg));
+        for (const std::string& bmp : {notBmp, shortBmp})
+            EXPECT_EQ(ErrorOf([&] { LoadPicture(bmp, fitInto); }), "Bitmap image is not valid (file \"" + bmp + "\")");
     }
     EXPECT_EQ(ErrorOf([&] { DecodeJpegFile(notJpeg); }).rfind("JPEG error #", 0), 0U);
 }
@@ -160,8 +177,61 @@ TEST_F(PictureLoaderTest, DamagedJpegDataIsAnErrorAlsoWhenReduced)
     bytes.resize(bytes.size() / 2);
     const std::string damaged = PathOf("damaged.jpg");
     WriteFileBytes(damaged, bytes);
-    EXPECT_EQ(ErrorOf([&] { LoadPicture(damaged, QSize(70, 70)); }), ErrorOf([&] { DecodeJpegFile(damaged); }));
+    EXPECT_EQ(ErrorOf([&] { LoadPicture(damaged, QSize(70, 70)); }),
+              MessageNamingFile(ErrorOf([&] { DecodeJpegFile(damaged); }), damaged));
     EXPECT_NE(ErrorOf([&] { LoadPicture(damaged, QSize(70, 70)); }), "(no error)");
+}
+
+// The other formats stream through the same reducer as BMP, so the same pixels load alike.
+TEST_F(PictureLoaderTest, OtherFormatsLoadLikeTheSamePixelsWhateverTheirName)
+{
+    const TBitmap photo = DrawnPhoto(300, 200);
+    const std::string bmp = SaveAsBmp(photo, PathOf("photo.bmp"));
+    for (const TLosslessWriter& writer : LosslessWriters()) {
+        const std::string file = writer.write(PathOf(std::string("photo.") + writer.extension), photo);
+        const std::string misnamed = CopyAs(file, std::string(writer.extension) + ".jpg");
+        for (const QSize fitInto : {QSize(), QSize(70, 70)}) {
+            EXPECT_EQ(LoadPicture(file, fitInto), LoadPicture(bmp, fitInto)) << file;
+            EXPECT_EQ(LoadPicture(misnamed, fitInto), LoadPicture(bmp, fitInto)) << misnamed;
+        }
+        EXPECT_EQ(PictureSize(file), QSize(300, 200)) << file;
+        std::vector<unsigned char> bytes = ReadFileBytes(file);
+        bytes.resize(bytes.size() * 2 / 3);
+        WriteFileBytes(file, bytes);
+        EXPECT_THAT(ErrorOf([&] { LoadPicture(file, QSize(70, 70)); }), ::testing::EndsWith("(file \"" + file + "\")")) << file;
+    }
+}
+
+TEST_F(PictureLoaderTest, DamagedFilesOfEveryFormatCloseTheirFiles)
+{
+    const TBitmap photo = DrawnPhoto(64, 48);
+    std::vector<std::string> damaged;
+    std::vector<std::pair<std::string, std::string>> written;
+    for (const TLosslessWriter& writer : LosslessWriters())
+        written.emplace_back(writer.extension, writer.write(PathOf(std::string("good.") + writer.extension), photo));
+    written.emplace_back("heic", WriteHeic(PathOf("good.heic"), PackedRgb(photo), 64, 48, false));
+    for (const auto& [extension, file] : written) {
+        std::vector<unsigned char> bytes = ReadFileBytes(file);
+        bytes.resize(bytes.size() / 2);
+        damaged.push_back(PathOf("damaged." + extension));
+        WriteFileBytes(damaged.back(), bytes);
+    }
+    const int before = OpenFileCount();
+    for (int i = 0; i < 20; ++i)
+        for (const std::string& file : damaged)
+            EXPECT_NE(ErrorOf([&] { LoadPicture(file, QSize(70, 70)); }), "(no error)") << file;
+    EXPECT_EQ(OpenFileCount(), before);
+}
+
+TEST_F(PictureLoaderTest, HeicPicturesLoadCloseToTheirPixelsAndTellTheirSize)
+{
+    const TBitmap photo = DrawnPhoto(300, 200);
+    const std::string heic = WriteHeic(PathOf("photo.heic"), PackedRgb(photo), 300, 200, false);
+    const std::string bmp = SaveAsBmp(photo, PathOf("photo.bmp"));
+    EXPECT_EQ(PictureSize(heic), QSize(300, 200));
+    const QImage loaded = LoadPicture(heic, QSize(70, 70));
+    ASSERT_EQ(loaded.size(), QSize(70, 70));
+    EXPECT_LT(MeanDifference(loaded, LoadPicture(bmp, QSize(70, 70))), 3);
 }
 
 TEST(JpegScaleFor, PicksTheSmallestScaleThatStillCovers)
@@ -349,7 +419,7 @@ TEST_F(PictureLoaderTest, APictureTooLargeForTheMemoryLeftIsAnErrorNotAnEmptyPic
         GTEST_SKIP() << "AddressSanitizer's shadow memory cannot live under an address space limit";
     const std::string fileName = WriteHugeEmptyRleBitmap(FFolder, HugeEmptyRleBitmaps[0]);
     EXPECT_EQ(RunInChild([&] { return Described(LoadPicture(fileName)); }, uint64_t{700} << 20).outcome,
-              "Not enough memory to decode the picture (18604 x 10288 pixels)");
+              "Not enough memory to decode the picture (18604 x 10288 pixels) (file \"" + fileName + "\")");
 }
 
 TEST_F(PictureLoaderTest, PictureSizeReadsTheHeader)

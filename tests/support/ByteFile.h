@@ -40,3 +40,9 @@ inline void WriteFileString(const std::string& fileName, const std::string& byte
     std::ofstream out(fileName, std::ios::binary | std::ios::trunc);
     out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
 }
+
+// How many files the process has open, to show that failures close theirs.
+inline int OpenFileCount()
+{
+    return static_cast<int>(std::distance(std::filesystem::directory_iterator("/proc/self/fd"), {}));
+}

@@ -734,8 +734,10 @@ TEST_F(AlbumsPage, ThePictureDialogOffersThePictureFiltersAndAPreview)
     TOpenPictureDialog dialog;
     EXPECT_TRUE(dialog.testOption(QFileDialog::DontUseNativeDialog));
     EXPECT_EQ(dialog.fileMode(), QFileDialog::ExistingFiles);
-    EXPECT_EQ(dialog.nameFilters(), (QStringList{"Picture Files (JPEG) (*.jpeg *.jpg)", "Picture Files (BMP) (*.bmp)",
-                                                 "All Picture Files (*.jpeg *.jpg *.bmp)"}));
+    EXPECT_EQ(dialog.nameFilters(),
+              (QStringList{"Picture Files (JPEG) (*.jpeg *.jpg)", "Picture Files (BMP) (*.bmp)", "Picture Files (PNG) (*.png)",
+                           "Picture Files (WebP) (*.webp)", "Picture Files (TIFF) (*.tif *.tiff)", "Picture Files (HEIC) (*.heic *.heif)",
+                           "All Picture Files (*.jpeg *.jpg *.bmp *.png *.webp *.tif *.tiff *.heic *.heif)"}));
     emit dialog.currentChanged(QString::fromStdString(RealPhoto));
     EXPECT_FALSE(dialog.Preview()->picture().isNull());
     EXPECT_EQ(dialog.PreviewSize()->text(), "227 x 149");

@@ -2,6 +2,7 @@
 #include "BmpCodec.h"
 #include "ByteFile.h"
 #include "ChildProcess.h"
+#include "EncodedPictures.h"
 #include "ErrorOf.h"
 #include "JpegCodec.h"
 #include "PhotoExport.h"
@@ -87,6 +88,33 @@ TEST_F(PhotoExportTest, StreamingExportMatchesResizeBitmapOfTheFullPicture)
         }
 }
 
+// Largest difference of any channel of any pixel; 256 when the sizes differ.
+int LargestDifference(const TBitmap& a, const TBitmap& b)
+{
+    if (a.Width() != b.Width() || a.Height() != b.Height())
+        return 256;
+    int largest = 0;
+    for (int y = 0; y < a.Height(); ++y)
+        for (int x = 0; x < a.Width() * 3; ++x)
+            largest = std::max(largest, std::abs(a.Row(y)[x] - b.Row(y)[x]));
+    return largest;
+}
+
+TEST_F(PhotoExportTest, OtherFormatsExportAsTheirPixelsWould)
+{
+    const TBitmap full = DetailedPicture(613, 401);
+    TBitmap display, thumbnail;
+    ResizeBitmap(full, display, 480, 360, true);
+    ResizeBitmap(full, thumbnail, 70, 70, false);
+    EncodeJpegFile(display, Path("display.jpg"));
+    EncodeJpegFile(thumbnail, Path("thumbnail.jpg"));
+    for (const TLosslessWriter& writer : LosslessWriters()) {
+        ExportPhoto(writer.write(Path(std::string("photo.") + writer.extension), full), 3, Images());
+        EXPECT_LE(LargestDifference(DecodeJpegFile(Images() + "3.jpg"), DecodeJpegFile(Path("display.jpg"))), 1) << writer.extension;
+        EXPECT_LE(LargestDifference(DecodeJpegFile(Images() + "3_s.jpg"), DecodeJpegFile(Path("thumbnail.jpg"))), 1) << writer.extension;
+    }
+}
+
 TEST_F(PhotoExportTest, OtherExtensionsAreDecodedByContentOrRefused)
 {
     ExportPhoto(WriteJpeg("photo.png", 90, 80), 0, Images());
@@ -118,10 +146,10 @@ TEST_F(PhotoExportTest, TheWindowsLoaderReadsJustTheFilesTheExportReads)
 
 TEST_F(PhotoExportTest, DecodingErrorsNameThePhoto)
 {
-    WriteFileBytes(Path("fake.jpg"), { 'B', 'M', 0, 0 });
+    WriteFileBytes(Path("fake.jpg"), { 'h', 'i', 0, 0 });
     EXPECT_THAT(ErrorOf([this] { ExportPhoto(Path("fake.jpg"), 0, Images()); }),
         MatchesRegex("JPEG error #[0-9]+ \\(file \".*/fake\\.jpg\"\\)"));
-    WriteFileBytes(Path("fake.bmp"), { 0xFF, 0xD8, 0xFF });
+    WriteFileBytes(Path("fake.bmp"), { 'h', 'i', 0, 0 });
     EXPECT_EQ(ErrorOf([this] { ExportPhoto(Path("fake.bmp"), 0, Images()); }),
         "Bitmap image is not valid (file \"" + Path("fake.bmp") + "\")");
     EXPECT_EQ(ErrorOf([this] { ExportPhoto(Path("gone.jpg"), 0, Images()); }),
