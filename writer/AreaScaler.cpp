@@ -97,11 +97,14 @@ void TAreaScaler::FlushPartialSums()
     FLongBlock = true;
 }
 
+// The 16-bit reciprocal truncates by up to a whole step, which darkens large
+// blocks (a white block of 4845 pixels gives 245); small blocks keep it, so
+// that small pictures scale as they always have.
 TAreaScaler::TReciprocal TAreaScaler::ReciprocalOf(uint64_t blockPixels)
 {
-    if (blockPixels <= 65535)
+    if (blockPixels <= MaxShortReciprocalBlock)
         return { 65535 / blockPixels, 16 };
-    return { (uint64_t { 65535 } << 16) / blockPixels, 32 };
+    return { 0xFFFF'FFFFull / blockPixels, 32 };
 }
 
 const std::vector<TAreaScaler::TReciprocal>& TAreaScaler::ReciprocalsForRows(int rowCount)

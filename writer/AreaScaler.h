@@ -27,9 +27,9 @@ TScaledSize ScaledSize(int width, int height, uint16_t boxWidth, uint16_t boxHei
 // Each target pixel averages the block of source pixels between truncated
 // multiples of the single-precision ratios source / target (multiplied out at
 // extended precision): channel = (sum * (65535 div n)) >> 16 for a block of n
-// pixels (a white block of 4 gives 254). Blocks of more than 65535 pixels,
-// where that reciprocal would be 0 and the picture black, use a 32-bit
-// reciprocal instead. Where the target is larger than the source on one axis,
+// pixels up to 21 x 21 = 441 (a white block of 4 gives 254, of 441 gives 253),
+// and channel = (sum * ((2^32 - 1) div n)) >> 32 for larger blocks, so that a
+// white picture of any size gives 254. Where the target is larger than the source on one axis,
 // a block that covers no source column or row takes the one it lies in.
 // Targets at least 3 rows high are then sharpened in place: inner pixels
 // become (12 * own - the four diagonal neighbours) / 8, clamped, row by row
@@ -57,6 +57,7 @@ private:
         uint64_t multiplier;
         int shift;
     };
+    static constexpr uint64_t MaxShortReciprocalBlock = 441;
     static TReciprocal ReciprocalOf(uint64_t blockPixels);
     const std::vector<TReciprocal>& ReciprocalsForRows(int rowCount);
 
