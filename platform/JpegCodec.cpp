@@ -1,6 +1,7 @@
 #include "JpegCodec.h"
 
 #include "AppError.h"
+#include "Orientation.h"
 
 #include <cerrno>
 #include <csetjmp>
@@ -171,14 +172,45 @@ void CmykToRgb(const uint8_t* cmyk, uint8_t* rgb, int width, bool inverted)
     }
 }
 
+constexpr int ExifMarker = JPEG_APP0 + 1;
+
+// Reads the header, keeping the APP1 segments, where EXIF data lies.
+void ReadHeader(TJpegReader& reader)
+{
+    jpeg_decompress_struct& info = reader.Info();
+    reader.Run([&info] {
+        jpeg_save_markers(&info, ExifMarker, 0xFFFF);
+        jpeg_read_header(&info, TRUE);
+    });
+    CheckPictureSize(info.image_width, info.image_height);
+}
+
+// The orientation of the first APP1 segment that holds EXIF data.
+int OrientationOf(const jpeg_decompress_struct& info)
+{
+    static constexpr char ExifHeader[] = "Exif";
+    for (jpeg_saved_marker_ptr marker = info.marker_list; marker; marker = marker->next)
+        if (marker->marker == ExifMarker && marker->data_length >= sizeof ExifHeader
+            && std::memcmp(marker->data, ExifHeader, sizeof ExifHeader) == 0)
+            return ExifOrientation(marker->data, marker->data_length);
+    return 1;
+}
+
+TPictureTraits TraitsOf(const jpeg_decompress_struct& info)
+{
+    TPictureTraits traits;
+    traits.Orientation = OrientationOf(info);
+    return traits;
+}
+
 void DecodeJpeg(const std::string& fileName, int scaleDenom, TRowSink& sink)
 {
     if (scaleDenom != 1 && scaleDenom != 2 && scaleDenom != 4 && scaleDenom != 8)
         throw EAppError(FormatMessage("JPEG scale 1/%d is not supported", scaleDenom));
     TJpegReader reader(fileName);
     jpeg_decompress_struct& info = reader.Info();
-    reader.Run([&info] { jpeg_read_header(&info, TRUE); });
-    CheckPictureSize(info.image_width, info.image_height);
+    ReadHeader(reader);
+    sink.Traits(TraitsOf(info));
 
     const bool cmyk = IsCmyk(info.jpeg_color_space);
     info.out_color_space = cmyk ? JCS_CMYK : JCS_RGB;
@@ -286,6 +318,14 @@ TBitmap DecodeJpegFile(const std::string& fileName, int scaleDenom)
 void DecodeJpegRows(const std::string& fileName, TRowSink& sink)
 {
     DecodeJpeg(fileName, 1, sink);
+}
+
+TJpegHeader ReadJpegHeader(const std::string& fileName)
+{
+    TJpegReader reader(fileName);
+    ReadHeader(reader);
+    const jpeg_decompress_struct& info = reader.Info();
+    return { static_cast<int>(info.image_width), static_cast<int>(info.image_height), TraitsOf(info) };
 }
 
 void EncodeJpegFile(const TBitmap& bitmap, const std::string& fileName)

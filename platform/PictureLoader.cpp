@@ -3,6 +3,7 @@
 #include "AppError.h"
 #include "BmpCodec.h"
 #include "JpegCodec.h"
+#include "Orientation.h"
 #include "PictureFormat.h"
 #include "PictureReducer.h"
 
@@ -44,12 +45,22 @@ int ScaledSide(int side, int denominator)
     return (side + denominator - 1) / denominator;
 }
 
-TBitmap DecodeJpegToFit(const std::string& fileName, QSize fitInto)
+// The stored picture reduced to fitInto turned back into storage orientation,
+// decoded at the smallest scale that covers that.
+QImage DecodeStoredJpegToFit(const std::string& fileName, const TJpegHeader& header, QSize storedFit)
 {
-    if (fitInto.isEmpty())
-        return DecodeJpegFile(fileName);
-    // An unreadable header leaves the full-size decode to report the decoder's own error.
-    return DecodeJpegFile(fileName, JpegScaleFor(PictureSize(fileName), fitInto));
+    const int scale = storedFit.isEmpty() ? 1 : JpegScaleFor(QSize(header.width, header.height), storedFit);
+    return ReducePicture(ImageFromBitmap(DecodeJpegFile(fileName, scale)), storedFit);
+}
+
+// Reduces the stored rows and turns only the reduced picture upright, so that
+// turning costs a copy of the result, not of the decoded photo.
+QImage DecodeJpegToFit(const std::string& fileName, QSize fitInto)
+{
+    const TJpegHeader header = ReadJpegHeader(fileName);
+    const int orientation = header.traits.Orientation;
+    return TurnUpright(DecodeStoredJpegToFit(fileName, header, SwapsSides(orientation) ? fitInto.transposed() : fitInto),
+                       orientation);
 }
 
 // Averages blocks of pixels as the rows come out of the decoder, so that only
@@ -59,6 +70,12 @@ QImage DecodeBmpToFit(const std::string& fileName, QSize fitInto)
     TPictureReducer reducer(fitInto);
     DecodeBmpRows(fileName, reducer);
     return reducer.TakeResult();
+}
+
+QSize UprightJpegSize(const TJpegHeader& header)
+{
+    const QSize stored(header.width, header.height);
+    return SwapsSides(header.traits.Orientation) ? stored.transposed() : stored;
 }
 
 } // namespace
@@ -95,19 +112,23 @@ QImage LoadPicture(const std::string& fileName, QSize fitInto)
 {
     switch (PictureFormatOf(fileName)) {
     case TPictureFormat::Jpeg:
-        return ReducePicture(ImageFromBitmap(DecodeJpegToFit(fileName, fitInto)), fitInto);
+        return DecodeJpegToFit(fileName, fitInto);
     case TPictureFormat::Bmp:
         return ReducePicture(DecodeBmpToFit(fileName, fitInto), fitInto);
     }
     return {};
 }
 
-// Qt's reader is held to the format the loader would decode with, so that a
-// size is given for just the files the loader reads.
+// A JPEG's size is read by the decoder that reads its orientation; Qt's
+// reader, for the other formats, is held to the format the loader would
+// decode with, so that a size is given for just the files the loader reads.
 QSize PictureSize(const std::string& fileName)
 {
     try {
-        QImageReader reader(QString::fromStdString(fileName), QtFormatName(PictureFormatOf(fileName)));
+        const TPictureFormat format = PictureFormatOf(fileName);
+        if (format == TPictureFormat::Jpeg)
+            return UprightJpegSize(ReadJpegHeader(fileName));
+        QImageReader reader(QString::fromStdString(fileName), QtFormatName(format));
         reader.setAutoDetectImageFormat(false);
         return reader.size();
     } catch (const EAppError&) {

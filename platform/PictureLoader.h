@@ -14,15 +14,17 @@
 // a BMP averaged in blocks as it is decoded (TPictureReducer), so that memory
 // follows fitInto rather than the size the file claims; the picture is then
 // reduced so that neither side exceeds fitInto's (never enlarged; the aspect
-// is not kept, as a stretching display would not keep it). Throws EAppError:
+// is not kept, as a stretching display would not keep it). A picture stored
+// turned or mirrored (its EXIF orientation) is given upright, fitInto applying
+// to the upright picture. Throws EAppError:
 // PictureFormatOf's errors ("Unknown picture file extension (.%s) (file
 // "%s")"), the decoder's error ("Cannot open file "%s". %s", "JPEG error #%d",
 // "Bitmap image is not valid", ...), or "Not enough memory to decode the
 // picture (W x H pixels)" when a picture cannot be allocated: never a null picture.
 QImage LoadPicture(const std::string& fileName, QSize fitInto = {});
 
-// Size of the picture in a file, read from its header only by the format
-// PictureFormatOf gives; an invalid size when the file cannot be read, its
+// Upright size of the picture in a file, read from its header only by the
+// format PictureFormatOf gives; an invalid size when the file cannot be read, its
 // format is unknown or its header is not understood.
 QSize PictureSize(const std::string& fileName);
 

@@ -34,9 +34,16 @@ TScaledSize ScaledSize(int width, int height, uint16_t boxWidth, uint16_t boxHei
 // Targets at least 3 rows high are then sharpened in place: inner pixels
 // become (12 * own - the four diagonal neighbours) / 8, clamped, row by row
 // from the top. A picture inside the box is copied unchanged.
+//
+// A source stored turned or mirrored (an EXIF orientation other than 1) is
+// scaled as its upright picture would be: the box takes the upright size, the
+// blocks are the upright picture's blocks found in the stored rows, and the
+// small result is turned upright (TurnUpright) before it is sharpened, so
+// that it equals the result of the upright picture pixel for pixel.
 class TAreaScaler {
 public:
-    TAreaScaler(int sourceWidth, int sourceHeight, uint16_t boxWidth, uint16_t boxHeight, bool keepAspect);
+    TAreaScaler(int sourceWidth, int sourceHeight, uint16_t boxWidth, uint16_t boxHeight, bool keepAspect,
+                int orientation = 1);
 
     // Takes the next source row (sourceWidth pixels, red, green, blue); rows past the last are ignored.
     void AddRow(const uint8_t* pixels);
@@ -51,6 +58,7 @@ private:
         bool operator==(const TSpan&) const = default;
     };
     static std::vector<TSpan> Spans(int sourceSize, int targetSize);
+    static std::vector<TSpan> ReversedSpans(int sourceSize, int targetSize);
 
     // channel = (sum * multiplier) >> shift: the fixed-point average of a block.
     struct TReciprocal {
@@ -69,6 +77,7 @@ private:
     void Sharpen();
 
     int FSourceWidth;
+    int FOrientation;
     bool FCopy;
     TBitmap FTarget;
     std::vector<TSpan> FColumns;

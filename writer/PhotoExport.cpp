@@ -5,6 +5,7 @@
 #include "BmpCodec.h"
 #include "Convert.h"
 #include "JpegCodec.h"
+#include "Orientation.h"
 #include "PictureFormat.h"
 #include "RowSink.h"
 
@@ -12,14 +13,16 @@
 
 namespace {
 
-// Scales the decoded rows into the display picture and the thumbnail at once.
+// Scales the decoded rows into the display picture and the thumbnail at once,
+// both turned upright; the box is chosen by the upright picture's shape.
 class TExportSink : public TRowSink {
 public:
+    void Traits(const TPictureTraits& traits) override { FOrientation = traits.Orientation; }
     void Start(int width, int height) override
     {
-        const bool wide = width > height;
-        FDisplay.emplace(width, height, wide ? 480 : 360, wide ? 360 : 480, true);
-        FThumbnail.emplace(width, height, 70, 70, false);
+        const bool wide = SwapsSides(FOrientation) ? height > width : width > height;
+        FDisplay.emplace(width, height, wide ? 480 : 360, wide ? 360 : 480, true, FOrientation);
+        FThumbnail.emplace(width, height, 70, 70, false, FOrientation);
     }
     void Row(const uint8_t* pixels) override
     {
@@ -30,6 +33,7 @@ public:
     TBitmap TakeThumbnail() { return FThumbnail->TakeResult(); }
 
 private:
+    int FOrientation = 1;
     std::optional<TAreaScaler> FDisplay;
     std::optional<TAreaScaler> FThumbnail;
 };

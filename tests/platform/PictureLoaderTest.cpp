@@ -6,6 +6,7 @@
 #include "ChildProcess.h"
 #include "ErrorOf.h"
 #include "JpegCodec.h"
+#include "MarkedJpeg.h"
 #include "PictureReducer.h"
 #include "RleBitmapFile.h"
 #include "TempFolder.h"
@@ -350,6 +351,44 @@ TEST_F(PictureLoaderTest, APictureTooLargeForTheMemoryLeftIsAnErrorNotAnEmptyPic
     const std::string fileName = WriteHugeEmptyRleBitmap(FFolder, HugeEmptyRleBitmaps[0]);
     EXPECT_EQ(RunInChild([&] { return Described(LoadPicture(fileName)); }, uint64_t{700} << 20).outcome,
               "Not enough memory to decode the picture (18604 x 10288 pixels)");
+}
+
+QImage Reduced(const TBitmap& stored, int orientation, QSize fitInto)
+{
+    TPictureReducer reducer(fitInto);
+    reducer.Traits({ orientation, {} });
+    reducer.Start(stored.Width(), stored.Height());
+    for (int y = 0; y < stored.Height(); ++y)
+        reducer.Row(stored.Row(y));
+    return reducer.TakeResult();
+}
+
+// A photo stored turned or mirrored loads upright, whole and into a cell of
+// another shape, and reports its upright size; a reducer told the orientation
+// reduces it as it would the upright picture.
+TEST_F(PictureLoaderTest, PicturesStoredTurnedOrMirroredLoadUpright)
+{
+    const TBitmap upright = TiledPicture(264, 400);
+    const QSize cell(50, 70);
+    const std::string uprightFile = PathOf("upright.jpg");
+    WriteMarkedJpeg(upright, uprightFile, {});
+    const QImage whole = LoadPicture(uprightFile);
+    const QImage inCell = LoadPicture(uprightFile, cell);
+    const QImage reduced = Reduced(upright, 1, cell);
+    ASSERT_EQ(inCell.size(), cell);
+    for (int orientation = 1; orientation <= 8; ++orientation) {
+        const TBitmap stored = StoredForOrientation(upright, orientation);
+        const std::string file = PathOf("stored" + std::to_string(orientation) + ".jpg");
+        WriteMarkedJpeg(stored, file, ExifBlock(orientation));
+        EXPECT_EQ(PictureSize(file), QSize(264, 400)) << orientation;
+        EXPECT_EQ(LoadPicture(file), whole) << orientation;
+        const QImage turnedInCell = LoadPicture(file, cell);
+        ASSERT_EQ(turnedInCell.size(), cell) << orientation;
+        EXPECT_LT(MeanDifference(turnedInCell, inCell), 1.0) << orientation;
+        const QImage turnedReduced = Reduced(stored, orientation, cell);
+        ASSERT_EQ(turnedReduced.size(), reduced.size()) << orientation;
+        EXPECT_LT(MeanDifference(turnedReduced, reduced), 1.0) << orientation;
+    }
 }
 
 TEST_F(PictureLoaderTest, PictureSizeReadsTheHeader)

@@ -4,6 +4,7 @@
 #include "ChildProcess.h"
 #include "ErrorOf.h"
 #include "JpegCodec.h"
+#include "MarkedJpeg.h"
 #include "PhotoExport.h"
 #include "PictureLoader.h"
 #include "ResizeBitmap.h"
@@ -17,6 +18,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
+#include <string>
 #include <filesystem>
 
 using ::testing::ElementsAre;
@@ -84,6 +87,43 @@ TEST_F(PhotoExportTest, StreamingExportMatchesResizeBitmapOfTheFullPicture)
             EXPECT_EQ(ReadFileBytes(Images() + "7.jpg"), ReadFileBytes(Path("display.jpg"))) << photo << " " << width;
             EXPECT_EQ(ReadFileBytes(Images() + "7_s.jpg"), ReadFileBytes(Path("thumbnail.jpg"))) << photo << " " << width;
         }
+}
+
+int MaxDifference(const TBitmap& a, const TBitmap& b)
+{
+    int most = 0;
+    for (int y = 0; y < a.Height(); ++y)
+        for (int x = 0; x < a.Width() * 3; ++x)
+            most = std::max(most, std::abs(a.Row(y)[x] - b.Row(y)[x]));
+    return most;
+}
+
+// A portrait photo stored turned or mirrored, with the EXIF orientation that
+// sets it upright, exports as the same photo stored upright: the portrait box
+// is chosen from the upright size, and the blocks and the sharpening are the
+// upright picture's. The sides are not multiples of the targets', so blocks
+// of unequal sizes show a wrong side or order.
+TEST_F(PhotoExportTest, PhotosStoredTurnedOrMirroredExportUpright)
+{
+    const TBitmap upright = TiledPicture(528, 800);
+    WriteMarkedJpeg(upright, Path("upright.jpg"), {});
+    ExportPhoto(Path("upright.jpg"), 0, Images());
+    const TBitmap display = DecodeJpegFile(Images() + "0.jpg");
+    const TBitmap thumbnail = DecodeJpegFile(Images() + "0_s.jpg");
+    ASSERT_EQ(QSize(display.Width(), display.Height()), QSize(316, 480));
+
+    for (int orientation = 1; orientation <= 8; ++orientation) {
+        const std::string photo = Path("stored" + std::to_string(orientation) + ".jpg");
+        WriteMarkedJpeg(StoredForOrientation(upright, orientation), photo, ExifBlock(orientation));
+        ExportPhoto(photo, orientation, Images());
+        const std::string base = Images() + std::to_string(orientation);
+        const TBitmap turnedDisplay = DecodeJpegFile(base + ".jpg");
+        const TBitmap turnedThumbnail = DecodeJpegFile(base + "_s.jpg");
+        ASSERT_EQ(QSize(turnedDisplay.Width(), turnedDisplay.Height()), QSize(316, 480)) << orientation;
+        ASSERT_EQ(QSize(turnedThumbnail.Width(), turnedThumbnail.Height()), QSize(70, 70)) << orientation;
+        EXPECT_LE(MaxDifference(turnedDisplay, display), 1) << orientation;
+        EXPECT_LE(MaxDifference(turnedThumbnail, thumbnail), 1) << orientation;
+    }
 }
 
 TEST_F(PhotoExportTest, OtherExtensionsAreDecodedByContentOrRefused)
