@@ -2,6 +2,7 @@
 
 #include "AppError.h"
 #include "BmpCodec.h"
+#include "ColourSink.h"
 #include "JpegCodec.h"
 #include "Orientation.h"
 #include "PictureFormat.h"
@@ -50,7 +51,11 @@ int ScaledSide(int side, int denominator)
 QImage DecodeStoredJpegToFit(const std::string& fileName, const TJpegHeader& header, QSize storedFit)
 {
     const int scale = storedFit.isEmpty() ? 1 : JpegScaleFor(QSize(header.width, header.height), storedFit);
-    return ReducePicture(ImageFromBitmap(DecodeJpegFile(fileName, scale)), storedFit);
+    TBitmap decoded;
+    TBitmapSink bitmapSink(decoded);
+    TSrgbConvertingSink converting(bitmapSink);
+    DecodeJpegRows(fileName, converting, scale);
+    return ReducePicture(ImageFromBitmap(decoded), storedFit);
 }
 
 // Reduces the stored rows and turns only the reduced picture upright, so that
@@ -68,7 +73,8 @@ QImage DecodeJpegToFit(const std::string& fileName, QSize fitInto)
 QImage DecodeBmpToFit(const std::string& fileName, QSize fitInto)
 {
     TPictureReducer reducer(fitInto);
-    DecodeBmpRows(fileName, reducer);
+    TSrgbConvertingSink converting(reducer);
+    DecodeBmpRows(fileName, converting);
     return reducer.TakeResult();
 }
 

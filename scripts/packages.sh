@@ -16,5 +16,5 @@ install_packages() {
 build_packages=(
   cmake ninja-build g++ pkg-config
   qt6-base-dev qt6-qpa-plugins fonts-dejavu-core
-  libjpeg62-turbo-dev libpugixml-dev
+  libjpeg62-turbo-dev libpugixml-dev liblcms2-dev
 )

@@ -3,6 +3,7 @@
 #include "AppError.h"
 #include "AreaScaler.h"
 #include "BmpCodec.h"
+#include "ColourSink.h"
 #include "Convert.h"
 #include "JpegCodec.h"
 #include "Orientation.h"
@@ -61,7 +62,8 @@ void DecodePhoto(const std::string& fileName, TRowSink& sink)
 void ExportPhoto(const std::string& fileName, int position, const std::string& imagesFolder)
 {
     TExportSink sink;
-    DecodePhoto(fileName, sink);
+    TSrgbConvertingSink converting(sink);
+    DecodePhoto(fileName, converting);
     const std::string base = imagesFolder + IntToStr(position);
     EncodeJpegFile(sink.TakeDisplay(), base + ".jpg");
     EncodeJpegFile(sink.TakeThumbnail(), base + "_s.jpg");

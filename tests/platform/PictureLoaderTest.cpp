@@ -4,6 +4,8 @@
 #include "BmpCodec.h"
 #include "ByteFile.h"
 #include "ChildProcess.h"
+#include "ColourSink.h"
+#include "IccProfiles.h"
 #include "ErrorOf.h"
 #include "JpegCodec.h"
 #include "MarkedJpeg.h"
@@ -388,6 +390,31 @@ TEST_F(PictureLoaderTest, PicturesStoredTurnedOrMirroredLoadUpright)
         const QImage turnedReduced = Reduced(stored, orientation, cell);
         ASSERT_EQ(turnedReduced.size(), reduced.size()) << orientation;
         EXPECT_LT(MeanDifference(turnedReduced, reduced), 1.0) << orientation;
+    }
+}
+
+// The window shows a Display P3 photo in the colours its export has.
+TEST_F(PictureLoaderTest, PicturesInAnotherColourProfileLoadInSrgb)
+{
+    const TBitmap picture = DrawnPhoto(320, 240);
+    const std::string p3File = PathOf("p3.jpg");
+    const std::string convertedFile = PathOf("converted.jpg");
+    WriteMarkedJpeg(picture, p3File, {}, DisplayP3Profile());
+    TBitmap converted;
+    TBitmapSink keeper(converted);
+    TSrgbConvertingSink converting(keeper);
+    converting.Traits({ 1, DisplayP3Profile() });
+    converting.Start(picture.Width(), picture.Height());
+    for (int y = 0; y < picture.Height(); ++y)
+        converting.Row(picture.Row(y));
+    WriteMarkedJpeg(converted, convertedFile, {});
+    const std::string unconvertedFile = PathOf("unconverted.jpg");
+    WriteMarkedJpeg(picture, unconvertedFile, {});
+    // The two files differ by their own JPEG rounding, about a step.
+    for (const QSize fitInto : { QSize(), QSize(70, 50) }) {
+        const QImage loaded = LoadPicture(p3File, fitInto);
+        EXPECT_LT(MeanDifference(loaded, LoadPicture(convertedFile, fitInto)), 2.0) << fitInto.width();
+        EXPECT_GT(MeanDifference(loaded, LoadPicture(unconvertedFile, fitInto)), 8.0) << fitInto.width();
     }
 }
 
