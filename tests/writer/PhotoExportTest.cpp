@@ -187,7 +187,7 @@ TEST_F(PhotoExportTest, SrgbAndUnusableProfilesExportAsNoProfile)
     WriteMarkedJpeg(picture, Path("plain.jpg"), {});
     ExportPhoto(Path("plain.jpg"), 0, Images());
     std::vector<uint8_t> truncated = DisplayP3Profile();
-    truncated.resize(truncated.size() - 40);
+    truncated.resize(truncated.size() / 2);
     std::vector<uint8_t> lying = DisplayP3Profile();
     lying[16] = 'G'; // "RGB " becomes "GGB ": no colour space
     struct TCase { const char* name; std::vector<uint8_t> profile; };
