@@ -11,9 +11,15 @@
 // whole picture, is there for comparison. After the runs the program prints
 // per photo the time ratio and the peak memory of decode and export, each
 // measured in a fresh child process.
+// ExportVsPlainExport pairs, in the same way, the export of a 24-megapixel
+// photo stored turned (EXIF orientation 6) or carrying a Display P3 profile
+// with the export of the same pixels without either, and gives the ratio;
+// both also get the rows above, so the turned photo's peak memory is measured.
 // ResizeBitmap's throughput is reported in source megapixels per second.
 
+#include "IccProfiles.h"
 #include "JpegCodec.h"
+#include "MarkedJpeg.h"
 #include "PeakMemory.h"
 #include "PhotoExport.h"
 #include "RecordingReporter.h"
@@ -37,6 +43,7 @@ struct TPhoto {
     int height;
     bool progressive;
     std::string file;
+    TPhotoMarkers markers;
 };
 
 std::filesystem::path WorkFolder()
@@ -106,6 +113,27 @@ void RegisterPhoto(const TPhoto& photo, const std::string& imagesFolder)
     })->Unit(benchmark::kMillisecond);
 }
 
+void RegisterVariant(const TPhoto& plain, const TPhoto& variant, const std::string& imagesFolder)
+{
+    benchmark::RegisterBenchmark(("ExportVsPlainExport/" + variant.name).c_str(), [plain = plain.file, file = variant.file, imagesFolder](benchmark::State& state) {
+        std::vector<double> plainMs, variantMs;
+        for (auto _ : state) {
+            const bool variantFirst = plainMs.size() % 2 == 1;
+            double variantTime = 0;
+            if (variantFirst)
+                variantTime = CpuMillisecondsOf([&] { ExportPhoto(file, 0, imagesFolder); });
+            const double plainTime = CpuMillisecondsOf([&] { ExportPhoto(plain, 0, imagesFolder); });
+            if (!variantFirst)
+                variantTime = CpuMillisecondsOf([&] { ExportPhoto(file, 0, imagesFolder); });
+            plainMs.push_back(plainTime);
+            variantMs.push_back(variantTime);
+        }
+        state.counters["plain ms"] = Least(plainMs);
+        state.counters["variant ms"] = Least(variantMs);
+        state.counters["variant/plain"] = Least(variantMs) / Least(plainMs);
+    })->Unit(benchmark::kMillisecond)->MinTime(3.0);
+}
+
 void RegisterResize(int width, int height)
 {
     const std::string name = "ResizeBitmap/" + std::to_string(width) + "x" + std::to_string(height);
@@ -143,6 +171,13 @@ void PrintRatios(const std::vector<TPhoto>& photos, const TRecordingReporter& re
             counters.at("export ms").value, counters.at("export/decode").value, bareKiB / 1024.0, fullKiB / 1024.0,
             exportKiB / 1024.0, static_cast<double>(exportKiB) / static_cast<double>(bareKiB));
     }
+    std::printf("\nExport of a turned or P3 photo / export of the same pixels without: least CPU time\n");
+    for (const TPhoto& photo : photos) {
+        const auto found = reporter.counters.find("ExportVsPlainExport/" + photo.name);
+        if (found != reporter.counters.end())
+            std::printf("%-18s %10.1f %10.1f %8.3f\n", photo.name.c_str(), found->second.at("plain ms").value,
+                found->second.at("variant ms").value, found->second.at("variant/plain").value);
+    }
 }
 
 } // namespace
@@ -156,17 +191,22 @@ int main(int argc, char** argv)
     const std::filesystem::path folder = WorkFolder();
     std::filesystem::create_directories(folder / "images");
     std::vector<TPhoto> photos {
-        { "4MP-baseline", 2304, 1728, false, "" },
-        { "12MP-baseline", 4000, 3000, false, "" },
-        { "12MP-progressive", 4000, 3000, true, "" },
-        { "24MP-baseline", 6000, 4000, false, "" },
-        { "24MP-progressive", 6000, 4000, true, "" },
+        { "4MP-baseline", 2304, 1728, false, "", {} },
+        { "12MP-baseline", 4000, 3000, false, "", {} },
+        { "12MP-progressive", 4000, 3000, true, "", {} },
+        { "24MP-baseline", 6000, 4000, false, "", {} },
+        { "24MP-progressive", 6000, 4000, true, "", {} },
+        { "24MP-turned", 6000, 4000, false, "", { ExifBlock(6), {} } },
+        { "24MP-P3", 6000, 4000, false, "", { {}, DisplayP3Profile() } },
     };
+    const std::string images = (folder / "images").string() + "/";
     for (TPhoto& photo : photos) {
         photo.file = (folder / (photo.name + ".jpg")).string();
-        WriteSyntheticPhoto(photo.file, photo.width, photo.height, photo.progressive);
-        RegisterPhoto(photo, (folder / "images").string() + "/");
+        WriteSyntheticPhoto(photo.file, photo.width, photo.height, photo.progressive, photo.markers);
+        RegisterPhoto(photo, images);
     }
+    for (const std::size_t variant : { 5u, 6u })
+        RegisterVariant(photos[3], photos[variant], images);
     RegisterResize(4000, 3000);
     RegisterResize(6000, 4000);
 

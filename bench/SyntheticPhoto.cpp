@@ -46,7 +46,7 @@ void FillRow(std::vector<uint8_t>& row, int y, int width, int height, uint32_t& 
 
 } // namespace
 
-void WriteSyntheticPhoto(const std::string& fileName, int width, int height, bool progressive)
+void WriteSyntheticPhoto(const std::string& fileName, int width, int height, bool progressive, const TPhotoMarkers& markers)
 {
     FILE* file = std::fopen(fileName.c_str(), "wb");
     if (!file)
@@ -65,6 +65,10 @@ void WriteSyntheticPhoto(const std::string& fileName, int width, int height, boo
     if (progressive)
         jpeg_simple_progression(&info);
     jpeg_start_compress(&info, TRUE);
+    if (!markers.exif.empty())
+        jpeg_write_marker(&info, JPEG_APP0 + 1, markers.exif.data(), static_cast<unsigned>(markers.exif.size()));
+    if (!markers.iccProfile.empty())
+        jpeg_write_icc_profile(&info, markers.iccProfile.data(), static_cast<unsigned>(markers.iccProfile.size()));
     std::vector<uint8_t> row(static_cast<std::size_t>(width) * 3);
     uint32_t seed = 12345;
     for (int y = 0; y < height; ++y) {

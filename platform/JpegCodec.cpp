@@ -1,10 +1,12 @@
 #include "JpegCodec.h"
 
 #include "AppError.h"
+#include "Orientation.h"
 
 #include <cerrno>
 #include <csetjmp>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <vector>
 
@@ -171,14 +173,67 @@ void CmykToRgb(const uint8_t* cmyk, uint8_t* rgb, int width, bool inverted)
     }
 }
 
+constexpr int ExifMarker = JPEG_APP0 + 1;
+constexpr int IccMarker = JPEG_APP0 + 2;
+
+// Reads the header, keeping the APP1 segments, where EXIF data lies, and the
+// APP2 segments, which carry the ICC profile in chunks.
+void ReadHeader(TJpegReader& reader)
+{
+    jpeg_decompress_struct& info = reader.Info();
+    reader.Run([&info] {
+        jpeg_save_markers(&info, ExifMarker, 0xFFFF);
+        jpeg_save_markers(&info, IccMarker, 0xFFFF);
+        jpeg_read_header(&info, TRUE);
+    });
+    CheckPictureSize(info.image_width, info.image_height);
+}
+
+// The ICC profile joined from its APP2 chunks; empty when there is none or
+// its chunks do not fit together (libjpeg only warns then).
+std::vector<uint8_t> IccProfileOf(TJpegReader& reader)
+{
+    JOCTET* data = nullptr;
+    unsigned int length = 0;
+    jpeg_decompress_struct& info = reader.Info();
+    reader.Run([&] {
+        if (!jpeg_read_icc_profile(&info, &data, &length))
+            data = nullptr;
+    });
+    std::vector<uint8_t> profile;
+    if (data)
+        profile.assign(data, data + length);
+    std::free(data);
+    return profile;
+}
+
+// The orientation of the first APP1 segment that holds EXIF data.
+int OrientationOf(const jpeg_decompress_struct& info)
+{
+    static constexpr char ExifHeader[] = "Exif";
+    for (jpeg_saved_marker_ptr marker = info.marker_list; marker; marker = marker->next)
+        if (marker->marker == ExifMarker && marker->data_length >= sizeof ExifHeader
+            && std::memcmp(marker->data, ExifHeader, sizeof ExifHeader) == 0)
+            return ExifOrientation(marker->data, marker->data_length);
+    return 1;
+}
+
+TPictureTraits TraitsOf(TJpegReader& reader)
+{
+    TPictureTraits traits;
+    traits.Orientation = OrientationOf(reader.Info());
+    traits.IccProfile = IccProfileOf(reader);
+    return traits;
+}
+
 void DecodeJpeg(const std::string& fileName, int scaleDenom, TRowSink& sink)
 {
     if (scaleDenom != 1 && scaleDenom != 2 && scaleDenom != 4 && scaleDenom != 8)
         throw EAppError(FormatMessage("JPEG scale 1/%d is not supported", scaleDenom));
     TJpegReader reader(fileName);
     jpeg_decompress_struct& info = reader.Info();
-    reader.Run([&info] { jpeg_read_header(&info, TRUE); });
-    CheckPictureSize(info.image_width, info.image_height);
+    ReadHeader(reader);
+    sink.Traits(TraitsOf(reader));
 
     const bool cmyk = IsCmyk(info.jpeg_color_space);
     info.out_color_space = cmyk ? JCS_CMYK : JCS_RGB;
@@ -283,9 +338,17 @@ TBitmap DecodeJpegFile(const std::string& fileName, int scaleDenom)
     return bitmap;
 }
 
-void DecodeJpegRows(const std::string& fileName, TRowSink& sink)
+void DecodeJpegRows(const std::string& fileName, TRowSink& sink, int scaleDenom)
 {
-    DecodeJpeg(fileName, 1, sink);
+    DecodeJpeg(fileName, scaleDenom, sink);
+}
+
+TJpegHeader ReadJpegHeader(const std::string& fileName)
+{
+    TJpegReader reader(fileName);
+    ReadHeader(reader);
+    const jpeg_decompress_struct& info = reader.Info();
+    return { static_cast<int>(info.image_width), static_cast<int>(info.image_height), TraitsOf(reader) };
 }
 
 void EncodeJpegFile(const TBitmap& bitmap, const std::string& fileName)

@@ -26,13 +26,27 @@
 inline constexpr int MaxJpegScans = 100;
 
 // Decodes a JPEG file at full size (scaleDenom 1), or at 1/2, 1/4 or 1/8 of
-// its size for display uses; any other scaleDenom throws EAppError.
+// its size for display uses, as stored (not turned upright); any other
+// scaleDenom throws EAppError.
 TBitmap DecodeJpegFile(const std::string& fileName, int scaleDenom = 1);
 
-// Decodes a JPEG file at full size and hands it to sink row by row, holding
-// no more of the picture than libjpeg needs (a progressive file keeps its
-// coefficients). Errors as above; an error from the sink passes through.
-void DecodeJpegRows(const std::string& fileName, TRowSink& sink);
+// Decodes a JPEG file at full size (or at 1/scaleDenom as above) and hands it
+// to sink row by row, holding no more of the picture than libjpeg needs (a
+// progressive file keeps its coefficients). Before the rows, sink.Traits
+// receives the EXIF orientation of the first APP1 segment holding EXIF data
+// (1 without one, or when it is damaged: ExifOrientation) and the ICC profile
+// of the APP2 segments (empty without one, or when its chunks do not fit
+// together). The rows are as stored: neither turned nor converted. Errors as
+// above; an error from the sink passes through.
+void DecodeJpegRows(const std::string& fileName, TRowSink& sink, int scaleDenom = 1);
+
+// The stored size and the traits of a JPEG file, from its header alone.
+struct TJpegHeader {
+    int width = 0;
+    int height = 0;
+    TPictureTraits traits;
+};
+TJpegHeader ReadJpegHeader(const std::string& fileName);
 
 // Writes bitmap as a baseline JPEG of quality 90 with libjpeg's other defaults.
 // Throws "Cannot create file "%s". %s" when the file cannot be created or

@@ -1,7 +1,9 @@
 #include "PictureLoader.h"
 
 #include "AppError.h"
+#include "ColourSink.h"
 #include "JpegCodec.h"
+#include "Orientation.h"
 #include "PictureDecoding.h"
 #include "PictureFormat.h"
 #include "PictureReducer.h"
@@ -32,12 +34,26 @@ int ScaledSide(int side, int denominator)
     return (side + denominator - 1) / denominator;
 }
 
-TBitmap DecodeJpegToFit(const std::string& fileName, QSize fitInto)
+// The stored picture reduced to fitInto turned back into storage orientation,
+// decoded at the smallest scale that covers that.
+QImage DecodeStoredJpegToFit(const std::string& fileName, const TJpegHeader& header, QSize storedFit)
 {
-    if (fitInto.isEmpty())
-        return DecodeJpegFile(fileName);
-    // An unreadable header leaves the full-size decode to report the decoder's own error.
-    return DecodeJpegFile(fileName, JpegScaleFor(PictureSize(fileName), fitInto));
+    const int scale = storedFit.isEmpty() ? 1 : JpegScaleFor(QSize(header.width, header.height), storedFit);
+    TBitmap decoded;
+    TBitmapSink bitmapSink(decoded);
+    TSrgbConvertingSink converting(bitmapSink);
+    DecodeJpegRows(fileName, converting, scale);
+    return ReducePicture(ImageFromBitmap(decoded), storedFit);
+}
+
+// Reduces the stored rows and turns only the reduced picture upright, so that
+// turning costs a copy of the result, not of the decoded photo.
+QImage DecodeJpegToFit(const std::string& fileName, QSize fitInto)
+{
+    const TJpegHeader header = ReadJpegHeader(fileName);
+    const int orientation = header.traits.Orientation;
+    return TurnUpright(DecodeStoredJpegToFit(fileName, header, SwapsSides(orientation) ? fitInto.transposed() : fitInto),
+                       orientation);
 }
 
 // Averages blocks of pixels as the rows come out of the decoder, so that only
@@ -45,8 +61,15 @@ TBitmap DecodeJpegToFit(const std::string& fileName, QSize fitInto)
 QImage DecodeRowsToFit(const std::string& fileName, QSize fitInto)
 {
     TPictureReducer reducer(fitInto);
-    DecodePictureRows(fileName, reducer);
+    TSrgbConvertingSink converting(reducer);
+    DecodePictureRows(fileName, converting);
     return reducer.TakeResult();
+}
+
+QSize UprightJpegSize(const TJpegHeader& header)
+{
+    const QSize stored(header.width, header.height);
+    return SwapsSides(header.traits.Orientation) ? stored.transposed() : stored;
 }
 
 // Thrown by THeaderSizeSink to stop the decoder once it knows the size.
@@ -54,11 +77,20 @@ struct TSizeKnown {
     QSize size;
 };
 
-// Takes the size a decoder reads from the header and stops it before any pixel is decoded.
+// Takes the upright size a decoder reads from the header and stops it before
+// any pixel is decoded.
 class THeaderSizeSink : public TRowSink {
 public:
-    void Start(int width, int height) override { throw TSizeKnown{QSize(width, height)}; }
+    void Traits(const TPictureTraits& traits) override { FOrientation = traits.Orientation; }
+    void Start(int width, int height) override
+    {
+        const QSize stored(width, height);
+        throw TSizeKnown{SwapsSides(FOrientation) ? stored.transposed() : stored};
+    }
     void Row(const uint8_t*) override {}
+
+private:
+    int FOrientation = 1;
 };
 
 QSize DecodedHeaderSize(const std::string& fileName)
@@ -114,20 +146,20 @@ QImage LoadPicture(const std::string& fileName, QSize fitInto)
 {
     return NamingFile(fileName, [&] {
         if (PictureFormatOf(fileName) == TPictureFormat::Jpeg)
-            return ReducePicture(ImageFromBitmap(DecodeJpegToFit(fileName, fitInto)), fitInto);
+            return DecodeJpegToFit(fileName, fitInto);
         return ReducePicture(DecodeRowsToFit(fileName, fitInto), fitInto);
     });
 }
 
-// Qt's reader is held to the format the loader would decode with, so that a
-// size is given for just the files the loader reads; the other formats' own
-// decoders read their headers.
+// A JPEG's size is read by the decoder that reads its orientation; Qt's
+// reader is held to the BMP format, so that a size is given for just the
+// files the loader reads; the other formats' own decoders read their headers.
 QSize PictureSize(const std::string& fileName)
 {
     try {
         switch (PictureFormatOf(fileName)) {
         case TPictureFormat::Jpeg:
-            return QtHeaderSize(fileName, "jpeg");
+            return UprightJpegSize(ReadJpegHeader(fileName));
         case TPictureFormat::Bmp:
             return QtHeaderSize(fileName, "bmp");
         default:

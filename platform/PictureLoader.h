@@ -21,10 +21,12 @@
 // not supported"), the decoder's error ("Cannot open file "%s". %s", "JPEG
 // error #%d", "Bitmap image is not valid", "PNG data is damaged (%s)", ...),
 // or "Not enough memory to decode the picture (W x H pixels)" when a picture
-// cannot be allocated: never a null picture.
+// cannot be allocated: never a null picture. A picture stored turned or
+// mirrored (its EXIF orientation) is given upright, fitInto applying to the
+// upright picture, and one with a colour profile converted to sRGB.
 QImage LoadPicture(const std::string& fileName, QSize fitInto = {});
 
-// Size of the picture in a file, read from its header only by the format
+// Upright size of the picture in a file, read from its header only by the format
 // PictureFormatOf gives (JPEG and BMP through Qt's reader, the other formats
 // through their decoders, stopped before any pixel); an invalid size when the
 // file cannot be read, its format is unknown or its header is not understood.

@@ -1,6 +1,7 @@
 #include "PictureReducer.h"
 
 #include "Bitmap.h"
+#include "Orientation.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -38,7 +39,7 @@ int ReductionFactorFor(QSize pictureSize, QSize fitInto)
 
 void TPictureReducer::Start(int width, int height)
 {
-    const int factor = ReductionFactorFor(QSize(width, height), FFitInto);
+    const int factor = ReductionFactorFor(QSize(width, height), SwapsSides(FOrientation) ? FFitInto.transposed() : FFitInto);
     const int targetWidth = ReducedSide(width, factor);
     FSourceHeight = height;
     FNextSourceRow = 0;
@@ -86,4 +87,11 @@ void TPictureReducer::WriteTargetRow()
         *target++ = qRgb(average(sums[0]), average(sums[1]), average(sums[2]));
     }
     std::fill(FSums.begin(), FSums.end(), 0);
+}
+
+QImage TPictureReducer::TakeResult()
+{
+    QImage upright = TurnUpright(FTarget, FOrientation);
+    FTarget = QImage();
+    return upright;
 }

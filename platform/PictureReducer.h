@@ -25,16 +25,19 @@ int ReductionFactorFor(QSize pictureSize, QSize fitInto);
 // picture's proportions as a smooth scaling to the same size would. Holds one
 // row of block sums and the reduced picture, so that memory follows fitInto,
 // not the size of the picture decoded; an empty fitInto keeps the picture
-// whole. Start throws ThrowNotEnoughMemory's error when the result cannot be
-// allocated.
+// whole. A picture stored turned or mirrored (Traits) is reduced as stored,
+// to fitInto turned back into storage orientation, and the reduced picture
+// turned upright by TakeResult. Start and TakeResult throw
+// ThrowNotEnoughMemory's error when the result cannot be allocated.
 class TPictureReducer : public TRowSink {
 public:
     explicit TPictureReducer(QSize fitInto) : FFitInto(fitInto) {}
 
+    void Traits(const TPictureTraits& traits) override { FOrientation = traits.Orientation; }
     void Start(int width, int height) override;
     void Row(const uint8_t* pixels) override;
-    // The reduced picture, once every row has been received.
-    QImage TakeResult() { return std::move(FTarget); }
+    // The reduced picture, upright, once every row has been received.
+    QImage TakeResult();
 
 private:
     // First source row of target row y; Height() for y == Height().
@@ -42,6 +45,7 @@ private:
     void WriteTargetRow();
 
     QSize FFitInto;
+    int FOrientation = 1;
     int FSourceHeight = 0;
     int FNextSourceRow = 0;
     int FNextTargetRow = 0;

@@ -1,5 +1,7 @@
 #include "AreaScaler.h"
 
+#include "Orientation.h"
+
 #include <algorithm>
 #include <cstring>
 #include <new>
@@ -22,17 +24,22 @@ TScaledSize ScaledSize(int width, int height, uint16_t boxWidth, uint16_t boxHei
     return size;
 }
 
-TAreaScaler::TAreaScaler(int sourceWidth, int sourceHeight, uint16_t boxWidth, uint16_t boxHeight, bool keepAspect)
-    : FSourceWidth(sourceWidth)
+TAreaScaler::TAreaScaler(int sourceWidth, int sourceHeight, uint16_t boxWidth, uint16_t boxHeight, bool keepAspect,
+                         int orientation)
+    : FSourceWidth(sourceWidth), FOrientation(orientation)
 {
-    const TScaledSize size = ScaledSize(sourceWidth, sourceHeight, boxWidth, boxHeight, keepAspect);
+    const bool swaps = SwapsSides(orientation);
+    TScaledSize size = swaps ? ScaledSize(sourceHeight, sourceWidth, boxWidth, boxHeight, keepAspect)
+                             : ScaledSize(sourceWidth, sourceHeight, boxWidth, boxHeight, keepAspect);
+    if (swaps)
+        std::swap(size.width, size.height);
     FCopy = size.copy;
     FTarget.SetSize(size.width, size.height);
     if (FCopy)
         return;
     try {
-        FColumns = Spans(sourceWidth, size.width);
-        FRows = Spans(sourceHeight, size.height);
+        FColumns = ReversesStoredColumns(orientation) ? ReversedSpans(sourceWidth, size.width) : Spans(sourceWidth, size.width);
+        FRows = ReversesStoredRows(orientation) ? ReversedSpans(sourceHeight, size.height) : Spans(sourceHeight, size.height);
         FPartialSums.assign(static_cast<std::size_t>(sourceWidth) * 3, 0);
         FColumnSums.assign(static_cast<std::size_t>(sourceWidth) * 3, 0);
     } catch (const std::bad_alloc&) {
@@ -52,6 +59,17 @@ std::vector<TAreaScaler::TSpan> TAreaScaler::Spans(int sourceSize, int targetSiz
         const int count = boundary(j + 1) - start;
         spans[static_cast<std::size_t>(j)] = count > 0 ? TSpan { start, count } : TSpan { std::min(start, sourceSize - 1), 1 };
     }
+    return spans;
+}
+
+// The spans of the picture's axis seen from its other end: the blocks of the
+// upright picture where a stored axis runs against it.
+std::vector<TAreaScaler::TSpan> TAreaScaler::ReversedSpans(int sourceSize, int targetSize)
+{
+    std::vector<TSpan> spans = Spans(sourceSize, targetSize);
+    std::reverse(spans.begin(), spans.end());
+    for (TSpan& span : spans)
+        span.start = sourceSize - span.start - span.count;
     return spans;
 }
 
@@ -97,11 +115,14 @@ void TAreaScaler::FlushPartialSums()
     FLongBlock = true;
 }
 
+// The 16-bit reciprocal truncates by up to a whole step, which darkens large
+// blocks (a white block of 4845 pixels gives 245); small blocks keep it, so
+// that small pictures scale as they always have.
 TAreaScaler::TReciprocal TAreaScaler::ReciprocalOf(uint64_t blockPixels)
 {
-    if (blockPixels <= 65535)
+    if (blockPixels <= MaxShortReciprocalBlock)
         return { 65535 / blockPixels, 16 };
-    return { (uint64_t { 65535 } << 16) / blockPixels, 32 };
+    return { 0xFFFF'FFFFull / blockPixels, 32 };
 }
 
 const std::vector<TAreaScaler::TReciprocal>& TAreaScaler::ReciprocalsForRows(int rowCount)
@@ -172,6 +193,8 @@ void TAreaScaler::Sharpen()
 
 TBitmap TAreaScaler::TakeResult()
 {
+    if (FOrientation != 1)
+        FTarget = TurnUpright(FTarget, FOrientation);
     if (!FCopy)
         Sharpen();
     return std::move(FTarget);

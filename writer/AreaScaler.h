@@ -27,16 +27,23 @@ TScaledSize ScaledSize(int width, int height, uint16_t boxWidth, uint16_t boxHei
 // Each target pixel averages the block of source pixels between truncated
 // multiples of the single-precision ratios source / target (multiplied out at
 // extended precision): channel = (sum * (65535 div n)) >> 16 for a block of n
-// pixels (a white block of 4 gives 254). Blocks of more than 65535 pixels,
-// where that reciprocal would be 0 and the picture black, use a 32-bit
-// reciprocal instead. Where the target is larger than the source on one axis,
+// pixels up to 21 x 21 = 441 (a white block of 4 gives 254, of 441 gives 253),
+// and channel = (sum * ((2^32 - 1) div n)) >> 32 for larger blocks, so that a
+// white picture of any size gives 254. Where the target is larger than the source on one axis,
 // a block that covers no source column or row takes the one it lies in.
 // Targets at least 3 rows high are then sharpened in place: inner pixels
 // become (12 * own - the four diagonal neighbours) / 8, clamped, row by row
 // from the top. A picture inside the box is copied unchanged.
+//
+// A source stored turned or mirrored (an EXIF orientation other than 1) is
+// scaled as its upright picture would be: the box takes the upright size, the
+// blocks are the upright picture's blocks found in the stored rows, and the
+// small result is turned upright (TurnUpright) before it is sharpened, so
+// that it equals the result of the upright picture pixel for pixel.
 class TAreaScaler {
 public:
-    TAreaScaler(int sourceWidth, int sourceHeight, uint16_t boxWidth, uint16_t boxHeight, bool keepAspect);
+    TAreaScaler(int sourceWidth, int sourceHeight, uint16_t boxWidth, uint16_t boxHeight, bool keepAspect,
+                int orientation = 1);
 
     // Takes the next source row (sourceWidth pixels, red, green, blue); rows past the last are ignored.
     void AddRow(const uint8_t* pixels);
@@ -51,12 +58,14 @@ private:
         bool operator==(const TSpan&) const = default;
     };
     static std::vector<TSpan> Spans(int sourceSize, int targetSize);
+    static std::vector<TSpan> ReversedSpans(int sourceSize, int targetSize);
 
     // channel = (sum * multiplier) >> shift: the fixed-point average of a block.
     struct TReciprocal {
         uint64_t multiplier;
         int shift;
     };
+    static constexpr uint64_t MaxShortReciprocalBlock = 441;
     static TReciprocal ReciprocalOf(uint64_t blockPixels);
     const std::vector<TReciprocal>& ReciprocalsForRows(int rowCount);
 
@@ -68,6 +77,7 @@ private:
     void Sharpen();
 
     int FSourceWidth;
+    int FOrientation;
     bool FCopy;
     TBitmap FTarget;
     std::vector<TSpan> FColumns;

@@ -1,8 +1,10 @@
 #include "PhotoExport.h"
 
 #include "AreaScaler.h"
+#include "ColourSink.h"
 #include "Convert.h"
 #include "JpegCodec.h"
+#include "Orientation.h"
 #include "PictureDecoding.h"
 #include "RowSink.h"
 
@@ -10,14 +12,16 @@
 
 namespace {
 
-// Scales the decoded rows into the display picture and the thumbnail at once.
+// Scales the decoded rows into the display picture and the thumbnail at once,
+// both turned upright; the box is chosen by the upright picture's shape.
 class TExportSink : public TRowSink {
 public:
+    void Traits(const TPictureTraits& traits) override { FOrientation = traits.Orientation; }
     void Start(int width, int height) override
     {
-        const bool wide = width > height;
-        FDisplay.emplace(width, height, wide ? 480 : 360, wide ? 360 : 480, true);
-        FThumbnail.emplace(width, height, 70, 70, false);
+        const bool wide = SwapsSides(FOrientation) ? height > width : width > height;
+        FDisplay.emplace(width, height, wide ? 480 : 360, wide ? 360 : 480, true, FOrientation);
+        FThumbnail.emplace(width, height, 70, 70, false, FOrientation);
     }
     void Row(const uint8_t* pixels) override
     {
@@ -28,6 +32,7 @@ public:
     TBitmap TakeThumbnail() { return FThumbnail->TakeResult(); }
 
 private:
+    int FOrientation = 1;
     std::optional<TAreaScaler> FDisplay;
     std::optional<TAreaScaler> FThumbnail;
 };
@@ -37,7 +42,8 @@ private:
 void ExportPhoto(const std::string& fileName, int position, const std::string& imagesFolder)
 {
     TExportSink sink;
-    DecodePictureRows(fileName, sink);
+    TSrgbConvertingSink converting(sink);
+    DecodePictureRows(fileName, converting);
     const std::string base = imagesFolder + IntToStr(position);
     EncodeJpegFile(sink.TakeDisplay(), base + ".jpg");
     EncodeJpegFile(sink.TakeThumbnail(), base + "_s.jpg");

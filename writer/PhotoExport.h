@@ -6,7 +6,8 @@
 
 // Exports one photo as imagesFolder + k + ".jpg", scaled into 480 x 360 (360 x
 // 480 for upright and square photos), and imagesFolder + k + "_s.jpg", the
-// 70 x 70 thumbnail, k being position in decimal; imagesFolder ends in "/".
+// 70 x 70 thumbnail, both turned upright as the photo's orientation says
+// (shape and box taken from the upright picture), k being position in decimal; imagesFolder ends in "/".
 // Both are scaled from one streaming pass over the decoded rows. Existing files
 // of those names are overwritten. The decoder is chosen by PictureFormatOf:
 // by extension without regard to case (".jpg", ".jpeg", ".bmp"), else by the

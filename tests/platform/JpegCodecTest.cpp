@@ -2,6 +2,7 @@
 #include "ByteFile.h"
 #include "ErrorOf.h"
 #include "JpegCodec.h"
+#include "MarkedJpeg.h"
 #include "TempFolder.h"
 
 #include <gmock/gmock.h>
@@ -10,6 +11,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <filesystem>
+#include <string>
 #include <vector>
 
 #include <jpeglib.h>
@@ -142,6 +144,48 @@ TEST_F(JpegCodecTest, RowsArriveTopDownWithTheBitmapsPixels)
     DecodeJpegRows(JpegData + "testorig.jpg", sink);
     EXPECT_EQ(sink.next, 149);
     EXPECT_EQ(sink.bitmap, DecodeJpegFile(JpegData + "testorig.jpg"));
+}
+
+// Records the calls a decoder makes, in order.
+class TTraitsRecorder : public TRowSink {
+public:
+    std::vector<std::string> calls;
+    TPictureTraits traits;
+    void Traits(const TPictureTraits& received) override
+    {
+        calls.push_back("traits");
+        traits = received;
+    }
+    void Start(int, int) override { calls.push_back("start"); }
+    void Row(const uint8_t*) override {}
+};
+
+TEST_F(JpegCodecTest, TheExifOrientationIsReportedBeforeTheRows)
+{
+    std::vector<uint8_t> damaged = ExifBlock(6);
+    damaged.resize(20);
+    std::vector<uint8_t> notExif = ExifBlock(6);
+    notExif[0] = 'X';
+    struct TCase { const char* name; std::vector<uint8_t> app1; int expected; };
+    const TCase cases[] = {
+        { "none", {}, 1 },
+        { "turned", ExifBlock(6), 6 },
+        { "mirrored, big-endian", ExifBlock(2, true), 2 },
+        { "damaged", damaged, 1 },
+        { "another APP1 segment", notExif, 1 },
+    };
+    const std::string file = Temp("oriented.jpg");
+    for (const TCase& c : cases) {
+        WriteMarkedJpeg(Gradient(40, 24), file, c.app1);
+        TTraitsRecorder sink;
+        DecodeJpegRows(file, sink);
+        EXPECT_EQ(sink.calls, (std::vector<std::string> { "traits", "start" })) << c.name;
+        EXPECT_EQ(sink.traits.Orientation, c.expected) << c.name;
+        const TJpegHeader header = ReadJpegHeader(file);
+        EXPECT_EQ(header.width, 40) << c.name;
+        EXPECT_EQ(header.height, 24) << c.name;
+        EXPECT_EQ(header.traits.Orientation, c.expected) << c.name;
+    }
 }
 
 TEST_F(JpegCodecTest, EncodeWritesBaselineColourThatDecodesClose)

@@ -4,9 +4,12 @@
 #include "BmpCodec.h"
 #include "ByteFile.h"
 #include "ChildProcess.h"
+#include "ColourSink.h"
 #include "EncodedPictures.h"
+#include "IccProfiles.h"
 #include "ErrorOf.h"
 #include "JpegCodec.h"
+#include "MarkedJpeg.h"
 #include "PictureReducer.h"
 #include "RleBitmapFile.h"
 #include "TempFolder.h"
@@ -420,6 +423,69 @@ TEST_F(PictureLoaderTest, APictureTooLargeForTheMemoryLeftIsAnErrorNotAnEmptyPic
     const std::string fileName = WriteHugeEmptyRleBitmap(FFolder, HugeEmptyRleBitmaps[0]);
     EXPECT_EQ(RunInChild([&] { return Described(LoadPicture(fileName)); }, uint64_t{700} << 20).outcome,
               "Not enough memory to decode the picture (18604 x 10288 pixels) (file \"" + fileName + "\")");
+}
+
+QImage Reduced(const TBitmap& stored, int orientation, QSize fitInto)
+{
+    TPictureReducer reducer(fitInto);
+    reducer.Traits({ orientation, {} });
+    reducer.Start(stored.Width(), stored.Height());
+    for (int y = 0; y < stored.Height(); ++y)
+        reducer.Row(stored.Row(y));
+    return reducer.TakeResult();
+}
+
+// A photo stored turned or mirrored loads upright, whole and into a cell of
+// another shape, and reports its upright size; a reducer told the orientation
+// reduces it as it would the upright picture.
+TEST_F(PictureLoaderTest, PicturesStoredTurnedOrMirroredLoadUpright)
+{
+    const TBitmap upright = TiledPicture(264, 400);
+    const QSize cell(50, 70);
+    const std::string uprightFile = PathOf("upright.jpg");
+    WriteMarkedJpeg(upright, uprightFile, {});
+    const QImage whole = LoadPicture(uprightFile);
+    const QImage inCell = LoadPicture(uprightFile, cell);
+    const QImage reduced = Reduced(upright, 1, cell);
+    ASSERT_EQ(inCell.size(), cell);
+    for (int orientation = 1; orientation <= 8; ++orientation) {
+        const TBitmap stored = StoredForOrientation(upright, orientation);
+        const std::string file = PathOf("stored" + std::to_string(orientation) + ".jpg");
+        WriteMarkedJpeg(stored, file, ExifBlock(orientation));
+        EXPECT_EQ(PictureSize(file), QSize(264, 400)) << orientation;
+        EXPECT_EQ(LoadPicture(file), whole) << orientation;
+        const QImage turnedInCell = LoadPicture(file, cell);
+        ASSERT_EQ(turnedInCell.size(), cell) << orientation;
+        EXPECT_LT(MeanDifference(turnedInCell, inCell), 1.0) << orientation;
+        const QImage turnedReduced = Reduced(stored, orientation, cell);
+        ASSERT_EQ(turnedReduced.size(), reduced.size()) << orientation;
+        EXPECT_LT(MeanDifference(turnedReduced, reduced), 1.0) << orientation;
+    }
+}
+
+// The window shows a Display P3 photo in the colours its export has.
+TEST_F(PictureLoaderTest, PicturesInAnotherColourProfileLoadInSrgb)
+{
+    const TBitmap picture = DrawnPhoto(320, 240);
+    const std::string p3File = PathOf("p3.jpg");
+    const std::string convertedFile = PathOf("converted.jpg");
+    WriteMarkedJpeg(picture, p3File, {}, DisplayP3Profile());
+    TBitmap converted;
+    TBitmapSink keeper(converted);
+    TSrgbConvertingSink converting(keeper);
+    converting.Traits({ 1, DisplayP3Profile() });
+    converting.Start(picture.Width(), picture.Height());
+    for (int y = 0; y < picture.Height(); ++y)
+        converting.Row(picture.Row(y));
+    WriteMarkedJpeg(converted, convertedFile, {});
+    const std::string unconvertedFile = PathOf("unconverted.jpg");
+    WriteMarkedJpeg(picture, unconvertedFile, {});
+    // The two files differ by their own JPEG rounding, about a step.
+    for (const QSize fitInto : { QSize(), QSize(70, 50) }) {
+        const QImage loaded = LoadPicture(p3File, fitInto);
+        EXPECT_LT(MeanDifference(loaded, LoadPicture(convertedFile, fitInto)), 2.0) << fitInto.width();
+        EXPECT_GT(MeanDifference(loaded, LoadPicture(unconvertedFile, fitInto)), 8.0) << fitInto.width();
+    }
 }
 
 TEST_F(PictureLoaderTest, PictureSizeReadsTheHeader)

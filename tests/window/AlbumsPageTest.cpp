@@ -6,6 +6,7 @@
 #include "CommonFunc.h"
 #include "ErrorOf.h"
 #include "ControlTestSupport.h"
+#include "MarkedJpeg.h"
 #include "OpenPictureDialog.h"
 #include "PhotoMetadata.h"
 #include "PictureLoader.h"
@@ -743,6 +744,39 @@ TEST_F(AlbumsPage, ThePictureDialogOffersThePictureFiltersAndAPreview)
     EXPECT_EQ(dialog.PreviewSize()->text(), "227 x 149");
     emit dialog.currentChanged(folder.path());
     EXPECT_TRUE(dialog.Preview()->picture().isNull());
+}
+
+// Mean difference of the red channels of two pictures of one size.
+double MeanRedDifference(const QImage& a, const QImage& b)
+{
+    double sum = 0;
+    for (int y = 0; y < a.height(); ++y)
+        for (int x = 0; x < a.width(); ++x)
+            sum += std::abs(qRed(a.pixel(x, y)) - qRed(b.pixel(x, y)));
+    return sum / (a.width() * a.height());
+}
+
+// A portrait photo stored sideways shows upright everywhere the window shows
+// it, as the same photo stored upright does.
+TEST_F(AlbumsPage, APhotoStoredSidewaysShowsUprightWithItsUprightSize)
+{
+    const TBitmap upright = TiledPicture(240, 400);
+    const std::string uprightFile = folder.filePath("upright.jpg").toStdString();
+    const std::string sideways = folder.filePath("sideways.jpg").toStdString();
+    WriteMarkedJpeg(upright, uprightFile, {});
+    WriteMarkedJpeg(StoredForOrientation(upright, 6), sideways, ExifBlock(6));
+    AddPhotos({uprightFile, sideways});
+    EXPECT_EQ(form.AlbumsPage->pnl2_photo_imagesize->text(), "240 x 400");
+    const QImage preview = form.AlbumsPage->pnl2_img_preview->picture().toImage();
+    EXPECT_LT(MeanRedDifference(preview, LoadPicture(uprightFile, preview.size())), 2.0);
+    const QImage cell = form.AlbumsPage->thumbImages->ThumbItems().Items(1).Image()->picture().toImage();
+    EXPECT_LT(MeanRedDifference(cell, form.AlbumsPage->thumbImages->ThumbItems().Items(0).Image()->picture().toImage()), 2.0);
+
+    TOpenPictureDialog dialog;
+    emit dialog.currentChanged(QString::fromStdString(sideways));
+    EXPECT_EQ(dialog.PreviewSize()->text(), "240 x 400");
+    const QSize shown = dialog.Preview()->picture().size();
+    EXPECT_LT(shown.width(), shown.height()) << shown.width() << "x" << shown.height();
 }
 
 TEST_F(AlbumsPage, ThePageIsRenderedInBothInformationStatesForALook)

@@ -4,7 +4,9 @@
 #include "ChildProcess.h"
 #include "EncodedPictures.h"
 #include "ErrorOf.h"
+#include "IccProfiles.h"
 #include "JpegCodec.h"
+#include "MarkedJpeg.h"
 #include "PhotoExport.h"
 #include "PhotoMetadata.h"
 #include "PictureLoader.h"
@@ -19,6 +21,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
+#include <string>
+#include <vector>
 #include <filesystem>
 
 using ::testing::ElementsAre;
@@ -112,6 +117,109 @@ TEST_F(PhotoExportTest, OtherFormatsExportAsTheirPixelsWould)
         ExportPhoto(writer.write(Path(std::string("photo.") + writer.extension), full), 3, Images());
         EXPECT_LE(LargestDifference(DecodeJpegFile(Images() + "3.jpg"), DecodeJpegFile(Path("display.jpg"))), 1) << writer.extension;
         EXPECT_LE(LargestDifference(DecodeJpegFile(Images() + "3_s.jpg"), DecodeJpegFile(Path("thumbnail.jpg"))), 1) << writer.extension;
+// A portrait photo stored turned or mirrored, with the EXIF orientation that
+// sets it upright, exports as the same photo stored upright: the portrait box
+// is chosen from the upright size, and the blocks and the sharpening are the
+// upright picture's. The sides are not multiples of the targets', so blocks
+// of unequal sizes show a wrong side or order.
+TEST_F(PhotoExportTest, PhotosStoredTurnedOrMirroredExportUpright)
+{
+    const TBitmap upright = TiledPicture(528, 800);
+    WriteMarkedJpeg(upright, Path("upright.jpg"), {});
+    ExportPhoto(Path("upright.jpg"), 0, Images());
+    const TBitmap display = DecodeJpegFile(Images() + "0.jpg");
+    const TBitmap thumbnail = DecodeJpegFile(Images() + "0_s.jpg");
+    ASSERT_EQ(QSize(display.Width(), display.Height()), QSize(316, 480));
+
+    for (int orientation = 1; orientation <= 8; ++orientation) {
+        const std::string photo = Path("stored" + std::to_string(orientation) + ".jpg");
+        WriteMarkedJpeg(StoredForOrientation(upright, orientation), photo, ExifBlock(orientation));
+        ExportPhoto(photo, orientation, Images());
+        const std::string base = Images() + std::to_string(orientation);
+        const TBitmap turnedDisplay = DecodeJpegFile(base + ".jpg");
+        const TBitmap turnedThumbnail = DecodeJpegFile(base + "_s.jpg");
+        ASSERT_EQ(QSize(turnedDisplay.Width(), turnedDisplay.Height()), QSize(316, 480)) << orientation;
+        ASSERT_EQ(QSize(turnedThumbnail.Width(), turnedThumbnail.Height()), QSize(70, 70)) << orientation;
+        EXPECT_LE(LargestDifference(turnedDisplay, display), 1) << orientation;
+        EXPECT_LE(LargestDifference(turnedThumbnail, thumbnail), 1) << orientation;
+    }
+}
+
+// Mean CIEDE2000 difference of two sRGB pictures of one size.
+double MeanDeltaE2000(const TBitmap& a, const TBitmap& b)
+{
+    cmsHPROFILE srgb = cmsCreate_sRGBProfile();
+    cmsHPROFILE lab = cmsCreateLab4Profile(nullptr);
+    cmsHTRANSFORM toLab = cmsCreateTransform(srgb, TYPE_RGB_8, lab, TYPE_Lab_DBL, INTENT_RELATIVE_COLORIMETRIC, 0);
+    double sum = 0;
+    std::vector<cmsCIELab> labA(static_cast<std::size_t>(a.Width())), labB(labA.size());
+    for (int y = 0; y < a.Height(); ++y) {
+        cmsDoTransform(toLab, a.Row(y), labA.data(), static_cast<cmsUInt32Number>(a.Width()));
+        cmsDoTransform(toLab, b.Row(y), labB.data(), static_cast<cmsUInt32Number>(b.Width()));
+        for (std::size_t x = 0; x < labA.size(); ++x)
+            sum += cmsCIE2000DeltaE(&labA[x], &labB[x], 1, 1, 1);
+    }
+    cmsDeleteTransform(toLab);
+    cmsCloseProfile(lab);
+    cmsCloseProfile(srgb);
+    return sum / (a.Width() * a.Height());
+}
+
+TBitmap ConvertedToSrgb(const TBitmap& picture, cmsHPROFILE profile)
+{
+    cmsHPROFILE srgb = cmsCreate_sRGBProfile();
+    cmsHTRANSFORM transform = cmsCreateTransform(profile, TYPE_RGB_8, srgb, TYPE_RGB_8, INTENT_RELATIVE_COLORIMETRIC, 0);
+    TBitmap converted(picture.Width(), picture.Height());
+    for (int y = 0; y < picture.Height(); ++y)
+        cmsDoTransform(transform, picture.Row(y), converted.Row(y), static_cast<cmsUInt32Number>(picture.Width()));
+    cmsDeleteTransform(transform);
+    cmsCloseProfile(srgb);
+    return converted;
+}
+
+// A Display P3 photo exports as the same photo converted to sRGB beforehand
+// would; without the conversion its colours would lie far off.
+TEST_F(PhotoExportTest, PhotosInAnotherColourProfileExportInSrgb)
+{
+    const TBitmap picture = DetailedPicture(800, 600);
+    WriteMarkedJpeg(picture, Path("p3.jpg"), {}, DisplayP3Profile());
+    cmsHPROFILE p3 = CreateDisplayP3Profile();
+    WriteMarkedJpeg(ConvertedToSrgb(picture, p3), Path("converted.jpg"), {});
+    cmsCloseProfile(p3);
+    WriteMarkedJpeg(picture, Path("unconverted.jpg"), {});
+    ExportPhotos({ Path("p3.jpg"), Path("converted.jpg"), Path("unconverted.jpg") }, Images(), {});
+
+    for (const char* suffix : { ".jpg", "_s.jpg" }) {
+        const TBitmap exported = DecodeJpegFile(Images() + "0" + suffix);
+        EXPECT_LT(MeanDeltaE2000(exported, DecodeJpegFile(Images() + "1" + suffix)), 1.0) << suffix;
+        EXPECT_GT(MeanDeltaE2000(exported, DecodeJpegFile(Images() + "2" + suffix)), 2.0) << suffix;
+    }
+}
+
+// An embedded sRGB profile, or one that cannot be used, leaves the photo's
+// export byte for byte as without a profile.
+TEST_F(PhotoExportTest, SrgbAndUnusableProfilesExportAsNoProfile)
+{
+    const TBitmap picture = DetailedPicture(640, 480);
+    WriteMarkedJpeg(picture, Path("plain.jpg"), {});
+    ExportPhoto(Path("plain.jpg"), 0, Images());
+    std::vector<uint8_t> truncated = DisplayP3Profile();
+    truncated.resize(truncated.size() / 2);
+    std::vector<uint8_t> lying = DisplayP3Profile();
+    lying[16] = 'G'; // "RGB " becomes "GGB ": no colour space
+    struct TCase { const char* name; std::vector<uint8_t> profile; };
+    const TCase cases[] = {
+        { "sRGB", SrgbProfile() },
+        { "gray", SavedProfile(cmsCreateGrayProfile(cmsD50_xyY(), nullptr)) },
+        { "truncated", truncated },
+        { "unknown colour space", lying },
+        { "not a profile", std::vector<uint8_t>(3000, 0xEE) },
+    };
+    for (const TCase& c : cases) {
+        WriteMarkedJpeg(picture, Path("profiled.jpg"), {}, c.profile);
+        ExportPhoto(Path("profiled.jpg"), 1, Images());
+        EXPECT_EQ(ReadFileBytes(Images() + "1.jpg"), ReadFileBytes(Images() + "0.jpg")) << c.name;
+        EXPECT_EQ(ReadFileBytes(Images() + "1_s.jpg"), ReadFileBytes(Images() + "0_s.jpg")) << c.name;
     }
 }
 

@@ -1,7 +1,10 @@
+#include "AreaScaler.h"
 #include "ResizeBitmap.h"
 #include "TestPicture.h"
 
 #include <gtest/gtest.h>
+
+#include <vector>
 
 namespace {
 
@@ -76,6 +79,28 @@ TEST(ResizeBitmapTest, FixedPointAverageOfWhiteBlocks)
         TBitmap target;
         ResizeBitmap(Filled(c.width, c.height, 255), target, c.box, c.box, true);
         EXPECT_TRUE(AllChannelsAre(target, c.expected)) << c.width;
+    }
+}
+
+// Camera-sized white photos streamed row by row, as the export feeds them:
+// blocks of thousands of pixels average to 254 like small ones.
+TEST(ResizeBitmapTest, LargeWhitePhotosStayWhiteInEveryBox)
+{
+    struct TCase { int width; int height; uint16_t boxWidth; uint16_t boxHeight; bool keepAspect; };
+    const TCase cases[] = {
+        { 6000, 4000, 70, 70, false },
+        { 12000, 9000, 70, 70, false },
+        { 12000, 9000, 480, 360, true },
+        { 9000, 12000, 360, 480, true },
+    };
+    for (const TCase& c : cases) {
+        const std::vector<uint8_t> row(static_cast<std::size_t>(c.width) * 3, 255);
+        TAreaScaler scaler(c.width, c.height, c.boxWidth, c.boxHeight, c.keepAspect);
+        for (int y = 0; y < c.height; ++y)
+            scaler.AddRow(row.data());
+        const TBitmap target = scaler.TakeResult();
+        EXPECT_EQ(target.Width(), c.boxWidth) << c.width << " x " << c.height;
+        EXPECT_TRUE(AllChannelsAre(target, 254)) << c.width << " x " << c.height << " into " << c.boxWidth;
     }
 }
 
