@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Bitmap.h"
+#include "IccProfiles.h"
 
 #include <csetjmp>
 #include <algorithm>
@@ -92,18 +93,6 @@ inline std::string WriteRgbPng(const std::string& fileName, const TBitmap& bitma
 {
     WritePng(fileName, {bitmap.Width(), bitmap.Height(), PNG_COLOR_TYPE_RGB, 8, false, PackedRgb(bitmap), {}, {}, {}});
     return fileName;
-}
-
-// A real ICC profile, as cameras and editors embed them: Little CMS's sRGB.
-inline std::vector<uint8_t> SrgbProfile()
-{
-    cmsHPROFILE profile = cmsCreate_sRGBProfile();
-    cmsUInt32Number size = 0;
-    cmsSaveProfileToMem(profile, nullptr, &size);
-    std::vector<uint8_t> bytes(size);
-    cmsSaveProfileToMem(profile, bytes.data(), &size);
-    cmsCloseProfile(profile);
-    return bytes;
 }
 
 inline void WriteEncoded(const std::string& fileName, const uint8_t* data, std::size_t size)

@@ -117,6 +117,9 @@ TEST_F(PhotoExportTest, OtherFormatsExportAsTheirPixelsWould)
         ExportPhoto(writer.write(Path(std::string("photo.") + writer.extension), full), 3, Images());
         EXPECT_LE(LargestDifference(DecodeJpegFile(Images() + "3.jpg"), DecodeJpegFile(Path("display.jpg"))), 1) << writer.extension;
         EXPECT_LE(LargestDifference(DecodeJpegFile(Images() + "3_s.jpg"), DecodeJpegFile(Path("thumbnail.jpg"))), 1) << writer.extension;
+    }
+}
+
 // A portrait photo stored turned or mirrored, with the EXIF orientation that
 // sets it upright, exports as the same photo stored upright: the portrait box
 // is chosen from the upright size, and the blocks and the sharpening are the
