@@ -32,6 +32,7 @@
 #include "RecordingReporter.h"
 #include "SyntheticPhoto.h"
 #include "appDefine.h"
+#include "AlbumsPage.h"
 #include "mainUnit.h"
 
 #include <QApplication>
@@ -92,8 +93,8 @@ class TAlbumWindow {
 public:
     TAlbumWindow(const std::vector<std::string>& files, int count)
     {
-        form.actAddAlbumExecute();
-        const int32_t album = form.thumbAlbum->ThumbItems().Items(0).RecordId;
+        form.AlbumsPage->actAddAlbumExecute();
+        const int32_t album = form.AlbumsPage->thumbAlbum->ThumbItems().Items(0).RecordId;
         for (int i = 0; i < count; ++i)
             albums.AddPhoto(album, files[static_cast<size_t>(i) % files.size()]);
     }
@@ -101,8 +102,8 @@ public:
     // Selects the album as a click on its thumbnail does.
     void SelectAlbum()
     {
-        form.thumbAlbum->SetSelectedIndex(0);
-        benchmark::DoNotOptimize(form.thumbImages->ThumbItems().Count());
+        form.AlbumsPage->thumbAlbum->SetSelectedIndex(0);
+        benchmark::DoNotOptimize(form.AlbumsPage->thumbImages->ThumbItems().Count());
     }
 
 private:

@@ -104,3 +104,43 @@ TEST(IsSrgbProfile, RecognisesSrgbWrittenOtherwise)
 }
 
 } // namespace
+
+namespace {
+
+// Adobe RGB as cameras embed it: its primaries, D65 white, a pure power curve.
+std::vector<uint8_t> AdobeRgbProfile()
+{
+    const cmsCIExyY d65 { 0.3127, 0.3290, 1.0 };
+    const cmsCIExyYTRIPLE primaries { { 0.64, 0.33, 1.0 }, { 0.21, 0.71, 1.0 }, { 0.15, 0.06, 1.0 } };
+    cmsToneCurve* curve = cmsBuildGamma(nullptr, 563.0 / 256.0);
+    cmsToneCurve* curves[3] = { curve, curve, curve };
+    cmsHPROFILE profile = cmsCreateRGBProfile(&d65, &primaries, curves);
+    cmsFreeToneCurve(curve);
+    return SavedProfile(profile);
+}
+
+// The tables built from a matrix profile give what Little CMS's own transform
+// gives, within a level, over a lattice of the whole colour cube.
+TEST(SrgbConvertingSink, MatrixProfilesThroughTablesMatchLittleCms)
+{
+    std::vector<uint8_t> cube;
+    for (int red = 0; red < 256; red += 15)
+        for (int green = 0; green < 256; green += 15)
+            for (int blue = 0; blue < 256; blue += 5)
+                cube.insert(cube.end(), { uint8_t(red), uint8_t(green), uint8_t(blue) });
+    const int count = static_cast<int>(cube.size() / 3);
+    for (const auto& [name, profile] : { std::pair{ "Display P3", DisplayP3Profile() }, std::pair{ "Adobe RGB", AdobeRgbProfile() } }) {
+        const auto tables = ConversionToSrgb(profile);
+        const auto exact = ConversionToSrgb(profile, true);
+        ASSERT_TRUE(tables && exact) << name;
+        std::vector<uint8_t> fast(cube.size()), reference(cube.size());
+        tables->Convert(cube.data(), fast.data(), count);
+        exact->Convert(cube.data(), reference.data(), count);
+        int largest = 0;
+        for (std::size_t i = 0; i < cube.size(); ++i)
+            largest = std::max(largest, std::abs(fast[i] - reference[i]));
+        EXPECT_LE(largest, 1) << name;
+    }
+}
+
+} // namespace
