@@ -194,11 +194,24 @@ uint8_t OverWhitePremultiplied(uint32_t colour, uint32_t alpha)
     return static_cast<uint8_t>(std::min(255u, colour + 255u - alpha));
 }
 
-// Pictures libtiff can only give as a whole RGBA raster.
-void ReadWholeThenRows(TTiffReader& reader, const TTiffLayout& layout, TRowSink& sink)
+// The file's orientation tag, with the values and meaning of EXIF's; 1 when
+// it is missing or not one of them.
+int OrientationOf(TIFF* tiff)
+{
+    uint16_t orientation = ORIENTATION_TOPLEFT;
+    if (!TIFFGetField(tiff, TIFFTAG_ORIENTATION, &orientation) || orientation < ORIENTATION_TOPLEFT
+        || orientation > ORIENTATION_LEFTBOT)
+        return ORIENTATION_TOPLEFT;
+    return orientation;
+}
+
+// Pictures libtiff can only give as a whole RGBA raster. Asked for the file's
+// own orientation, libtiff gives the rows as stored, as the streaming path
+// does; the sink turns both upright.
+void ReadWholeThenRows(TTiffReader& reader, const TTiffLayout& layout, int orientation, TRowSink& sink)
 {
     std::vector<uint32_t> raster = AllocateRaster(layout.width, layout.height);
-    if (!TIFFReadRGBAImageOriented(reader.Tiff(), layout.width, layout.height, raster.data(), ORIENTATION_TOPLEFT, 1))
+    if (!TIFFReadRGBAImageOriented(reader.Tiff(), layout.width, layout.height, raster.data(), orientation, 1))
         reader.Damaged();
     std::vector<uint8_t> rgb(static_cast<std::size_t>(layout.width) * 3);
     for (uint32_t y = 0; y < layout.height; ++y) {
@@ -225,11 +238,12 @@ void DecodeTiffRows(const std::string& fileName, TRowSink& sink)
         throw EAppError(FormatMessage("TIFF pictures of this kind are not supported (%s)", reason));
     TPictureTraits traits;
     traits.IccProfile = IccProfileOf(reader.Tiff());
-    if (!traits.IccProfile.empty())
+    traits.Orientation = OrientationOf(reader.Tiff());
+    if (!traits.IccProfile.empty() || traits.Orientation != ORIENTATION_TOPLEFT)
         sink.Traits(traits);
     sink.Start(static_cast<int>(layout.width), static_cast<int>(layout.height));
     if (layout.Streams())
         StreamRows(reader, layout, sink);
     else
-        ReadWholeThenRows(reader, layout, sink);
+        ReadWholeThenRows(reader, layout, traits.Orientation, sink);
 }

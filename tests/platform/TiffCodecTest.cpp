@@ -173,6 +173,33 @@ TEST_F(TiffCodecTest, TheEmbeddedColourProfileReachesTheSinkBeforeStart)
     EXPECT_EQ(plain.FTraitsCalls, 0);
 }
 
+// Streamed or read whole, the rows come as stored and the orientation tag
+// goes to the sink, which turns the picture upright as it does a JPEG's.
+TEST_F(TiffCodecTest, RowsComeAsStoredWithTheOrientationTag)
+{
+    for (const int tileSide : {0, 16}) {
+        for (const uint16_t orientation : std::initializer_list<uint16_t>{ORIENTATION_TOPLEFT, ORIENTATION_BOTRIGHT, ORIENTATION_RIGHTTOP, 9}) {
+            TTiffPicture picture{2, 2, 3, 8, PHOTOMETRIC_RGB, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12}, {}, COMPRESSION_NONE,
+                                 0, {}, {}, orientation};
+            if (tileSide > 0) {
+                picture = TTiffPicture{16, 16, 3, 8, PHOTOMETRIC_RGB, {}, {}, COMPRESSION_NONE, tileSide, {}, {}, orientation};
+                for (int i = 0; i < 16 * 16 * 3; ++i)
+                    picture.samples.push_back(static_cast<uint8_t>(i));
+            }
+            const std::string file = Temp("oriented.tif");
+            WriteTiff(file, picture);
+            TRecordingSink sink;
+            DecodeTiffRows(file, sink);
+            const int expected = orientation <= ORIENTATION_LEFTBOT ? orientation : 1;
+            EXPECT_EQ(sink.FTraits.Orientation, expected) << tileSide << " " << orientation;
+            ASSERT_GE(sink.FFirstRow.size(), 6u);
+            EXPECT_EQ(std::vector<uint8_t>(sink.FFirstRow.begin(), sink.FFirstRow.begin() + 6),
+                      std::vector<uint8_t>(picture.samples.begin(), picture.samples.begin() + 6))
+                << "first stored row, tiles " << tileSide << ", orientation " << orientation;
+        }
+    }
+}
+
 TEST_F(TiffCodecTest, MissingFilesNameTheFileAndTheReason)
 {
     TRecordingSink sink;

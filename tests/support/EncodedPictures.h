@@ -167,6 +167,7 @@ struct TTiffPicture {
     int tileSide = 0;                    // 0: one strip of rows
     std::vector<uint16_t> colourMap;     // red, then green, then blue entries
     std::vector<uint8_t> iccProfile;
+    uint16_t orientation = ORIENTATION_TOPLEFT;
 };
 
 inline void WriteTiff(const std::string& fileName, const TTiffPicture& picture)
@@ -190,6 +191,7 @@ inline void WriteTiff(const std::string& fileName, const TTiffPicture& picture)
     }
     if (!picture.iccProfile.empty())
         TIFFSetField(tiff, TIFFTAG_ICCPROFILE, static_cast<uint32_t>(picture.iccProfile.size()), picture.iccProfile.data());
+    TIFFSetField(tiff, TIFFTAG_ORIENTATION, picture.orientation);
     const std::size_t rowBytes = picture.samples.size() / static_cast<std::size_t>(picture.height);
     const std::size_t pixelBytes = rowBytes / static_cast<std::size_t>(picture.width);
     bool written = true;

@@ -89,15 +89,25 @@ inline int LargestDifference(const TBitmap& bitmap, const std::function<TRgb(int
     return largest;
 }
 
-// Counts what reaches the sink.
+// Counts what reaches the sink and keeps the first row.
 class TRecordingSink : public TRowSink {
 public:
     void Traits(const TPictureTraits& traits) override { FTraits = traits; ++FTraitsCalls; }
-    void Start(int, int) override { FStarted = true; }
-    void Row(const uint8_t*) override {}
+    void Start(int width, int) override
+    {
+        FStarted = true;
+        FWidth = width;
+    }
+    void Row(const uint8_t* pixels) override
+    {
+        if (FFirstRow.empty())
+            FFirstRow.assign(pixels, pixels + FWidth * 3);
+    }
 
     TPictureTraits FTraits;
     int FTraitsCalls = 0;
     bool FStarted = false;
+    int FWidth = 0;
+    std::vector<uint8_t> FFirstRow;
 };
 
