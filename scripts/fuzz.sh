@@ -42,6 +42,7 @@ targets=("$@")
 
 mkdir -p "$build/artifacts"
 export ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=1}
+export LSAN_OPTIONS=${LSAN_OPTIONS:-suppressions=$top/tests/lsan.supp}
 export UBSAN_OPTIONS=${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}
 # Qt's picture readers warn about every damaged file the fuzzers make.
 export QT_LOGGING_RULES=${QT_LOGGING_RULES:-qt.gui.imageio*=false}
