@@ -9,6 +9,8 @@
 #include <string>
 #include <unistd.h>
 
+#include "PictureLoader.h"
+
 // The entry points under test read files, as the program does, so each input
 // is written to a file in a folder of the process's own (under TMPDIR, or /tmp
 // when it is not set) before it is handed over. The folder is made once and
@@ -92,4 +94,12 @@ inline uint64_t ClaimedPixels(const uint8_t* data, std::size_t size)
 inline bool ClaimsTooManyPixels(const uint8_t* data, std::size_t size)
 {
     return ClaimedPixels(data, size) > FuzzMaxPixels;
+}
+
+// The same for the formats whose headers only their libraries read (WebP,
+// TIFF, HEIF): the size their decoders give before any pixel.
+inline bool FileClaimsTooManyPixels(const std::string& file)
+{
+    const QSize claimed = PictureSize(file);
+    return claimed.isValid() && static_cast<uint64_t>(claimed.width()) * static_cast<uint64_t>(claimed.height()) > FuzzMaxPixels;
 }

@@ -10,6 +10,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size)
     if (ClaimsTooManyPixels(data, size))
         return 0;
     const std::string file = WriteFuzzInput(data, size, "photo");
+    if (FileClaimsTooManyPixels(file))
+        return 0;
     try {
         ExportPhoto(file, 0, FuzzFolder());
     } catch (const EAppError&) {

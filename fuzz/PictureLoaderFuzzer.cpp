@@ -12,6 +12,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size)
         return 0;
     const bool bmp = size >= 2 && data[0] == 'B' && data[1] == 'M';
     const std::string file = WriteFuzzInput(data, size, bmp ? "input.bmp" : "input.jpg");
+    if (FileClaimsTooManyPixels(file))
+        return 0;
     for (const QSize cell : { QSize(70, 70), QSize(227, 149) }) {
         try {
             LoadPicture(file, cell);
