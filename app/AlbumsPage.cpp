@@ -34,7 +34,7 @@ namespace {
 // fails to load leaves no item behind; then appends its item.
 TThumbItem& AppendThumb(TPhotoThumbPanel& grid, const std::string& fileName)
 {
-    const QImage picture = NamingFile(fileName, [&] { return LoadPicture(fileName, grid.ThumbItems().PictureSize()); });
+    const QImage picture = LoadPicture(fileName, grid.ThumbItems().PictureSize());
     TThumbItem& item = grid.ThumbItems().Add();
     item.SetFileName(fileName, picture);
     return item;
@@ -235,9 +235,14 @@ void TAlbumsPage::UpdatePage()
     StoreAlbumInfo();
 }
 
+bool TAlbumsPage::HasAlbums() const
+{
+    return thumbAlbum->ThumbItems().Count() > 0;
+}
+
 void TAlbumsPage::EnsureAnAlbum()
 {
-    if (thumbAlbum->ThumbItems().Count() > 0)
+    if (HasAlbums())
         return;
     actAddAlbumExecute();
     thumbAlbum->SetSelectedIndex(0);
@@ -327,9 +332,13 @@ void TAlbumsPage::FinishAddingPhotos(int added)
 // The status line counts the photos of the album on screen, and the ones
 // whose picture cannot be read; the hint to add photos shows in place of an
 // empty grid.
-void TAlbumsPage::ShowPhotoCount(int unreadable)
+void TAlbumsPage::ShowPhotoCount()
 {
-    const int count = thumbImages->ThumbItems().Count();
+    const TThumbItems& items = thumbImages->ThumbItems();
+    const int count = items.Count();
+    int unreadable = 0;
+    for (int i = 0; i < count; ++i)
+        unreadable += items.Items(i).PictureMissing() ? 1 : 0;
     std::string status = FormatMessage("%d photo(s) total.", count);
     if (unreadable > 0)
         status += FormatMessage(" %d cannot be read.", unreadable);
@@ -392,15 +401,13 @@ void TAlbumsPage::ShowSelectedAlbum()
     pnl2_album_title->setText(ToQString(album->Title));
     pnl2_album_desc->setPlainText(ToQString(album->Description));
 
-    int unreadable = 0;
     for (size_t i = 0; i < files.size(); ++i) {
         TThumbItem& item = AppendThumbOrPlaceholder(*thumbImages, files[i]);
         item.RecordId = StrToInt(ids[i]);
-        unreadable += item.PictureMissing();
     }
     if (thumbImages->ThumbItems().Count() > 0)
         thumbImages->SetSelectedIndex(0);
-    ShowPhotoCount(unreadable);
+    ShowPhotoCount();
     thumbImages->ScrollToSelected();
     ShowPhotoInfo = false;
     UpdatePage();
@@ -484,7 +491,7 @@ void TAlbumsPage::ShowPhoto(int index)
 void TAlbumsPage::ShowPhotoFile(const std::string& fileName)
 {
     const uintmax_t fileSize = NamingFile(fileName, [&] { return FileSizeOf(fileName); });
-    const QImage preview = NamingFile(fileName, [&] { return LoadPicture(fileName, PreviewSize()); });
+    const QImage preview = LoadPicture(fileName, PreviewSize());
     const QSize pictureSize = PictureSize(fileName);
     pnl2_photo_filesize->setText(QString::number(fileSize / 1024) + QStringLiteral(" KB"));
     pnl2_img_preview->setPicture(preview);

@@ -40,6 +40,7 @@ public:
     // Shows the group ShowPhotoInfo selects (when the page is shown) and its
     // caption, hides the calendar, and stores the album fields.
     void UpdatePage();
+    bool HasAlbums() const;
     // The page was opened: a project without albums gets its first one, selected.
     void EnsureAnAlbum();
     // The number of photos in the selected album's grid.
@@ -141,7 +142,7 @@ private:
     void ShowNoPhoto();
     void SetAlbumPictures();
     void FinishAddingPhotos(int added);
-    void ShowPhotoCount(int unreadable = 0);
+    void ShowPhotoCount();
     void ShowPhotoFile(const std::string& fileName);
     void ShowUnreadablePhoto(const std::string& reason);
     QSize PreviewSize() const;

@@ -190,6 +190,8 @@ void TMainForm::pnl2_btnEditAlbumsClick()
 {
     CurrentPage = AlbumsPageIndex;
     UpdatePage();
+    if (AlbumsPage->HasAlbums())
+        return;
     // The album the page makes for an empty project is not a change of the person's.
     const bool unchanged = !IsProjectModified();
     AlbumsPage->EnsureAnAlbum();

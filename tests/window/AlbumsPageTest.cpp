@@ -524,6 +524,7 @@ TEST_F(AlbumsPage, APhotoThatCannotBeReadKeepsAPlaceholderCellThatCanBeDeleted)
 
     QTest::mouseClick(form.AlbumsPage->pnl2_btnDeletePhotos, Qt::LeftButton);
     EXPECT_EQ(items.Count(), 3);
+    EXPECT_EQ(form.lblStatusBar->text(), "3 photo(s) total.");
     const TStringList files = albums.GetPhotoFiles();
     EXPECT_EQ(std::count(files.begin(), files.end(), gone), 0);
     ExpectPhotoGridShowsSelectedAlbum();
