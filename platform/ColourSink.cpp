@@ -53,18 +53,16 @@ bool SameToneCurve(cmsHPROFILE profile, cmsHPROFILE srgb, cmsTagSignature tag)
     return true;
 }
 
-bool DescribesSrgb(cmsHPROFILE profile)
+// srgb: Little CMS's own sRGB profile, the reference.
+bool DescribesSrgb(cmsHPROFILE profile, cmsHPROFILE srgb)
 {
     if (cmsGetColorSpace(profile) != cmsSigRgbData || !cmsIsMatrixShaper(profile))
         return false;
-    const TProfile srgb(cmsCreate_sRGBProfile());
-    if (!srgb)
-        return false;
     for (const cmsTagSignature tag : { cmsSigRedColorantTag, cmsSigGreenColorantTag, cmsSigBlueColorantTag })
-        if (!SameColorant(profile, srgb.get(), tag))
+        if (!SameColorant(profile, srgb, tag))
             return false;
     for (const cmsTagSignature tag : { cmsSigRedTRCTag, cmsSigGreenTRCTag, cmsSigBlueTRCTag })
-        if (!SameToneCurve(profile, srgb.get(), tag))
+        if (!SameToneCurve(profile, srgb, tag))
             return false;
     return true;
 }
@@ -181,16 +179,17 @@ private:
 bool IsSrgbProfile(const std::vector<uint8_t>& iccProfile)
 {
     const TProfile profile = OpenProfile(iccProfile);
-    return profile && DescribesSrgb(profile.get());
+    const TProfile srgb(cmsCreate_sRGBProfile());
+    return profile && srgb && DescribesSrgb(profile.get(), srgb.get());
 }
 
 std::unique_ptr<TRowConversion> ConversionToSrgb(const std::vector<uint8_t>& iccProfile, bool exact)
 {
     const TProfile profile = OpenProfile(iccProfile);
-    if (!profile || cmsGetColorSpace(profile.get()) != cmsSigRgbData || DescribesSrgb(profile.get()))
+    if (!profile || cmsGetColorSpace(profile.get()) != cmsSigRgbData)
         return nullptr;
     const TProfile srgb(cmsCreate_sRGBProfile());
-    if (!srgb)
+    if (!srgb || DescribesSrgb(profile.get(), srgb.get()))
         return nullptr;
     if (!exact && cmsIsMatrixShaper(profile.get()))
         if (auto tables = TMatrixShaperConversion::Create(profile.get(), srgb.get()))
